@@ -1,0 +1,191 @@
+#include "app/cli/command_line.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "export/export_run.h"
+#include "files/project_file.h"
+#include "files/settings_file.h"
+
+namespace krb::cli {
+
+const char* const kUsage =
+    "usage: kanrobe [PROJECT.kpl]\n"
+    "       kanrobe --export OUT.xlsx [--settings-dir DIR] [--today Y/M/D]\n"
+    "               [--set NAME=VALUE]... [--save-as PATH] [--save-settings] [PROJECT.kpl]\n";
+
+namespace {
+
+Date parseDate(const std::string& text) {
+    Date d;
+    char slash1 = 0, slash2 = 0;
+    std::size_t pos = 0;
+    try {
+        d.year = std::stoi(text, &pos);
+        slash1 = text.at(pos);
+        std::string rest = text.substr(pos + 1);
+        d.month = std::stoi(rest, &pos);
+        slash2 = rest.at(pos);
+        std::string tail = rest.substr(pos + 1);
+        d.day = std::stoi(tail, &pos);
+        if (pos != tail.size()) throw std::invalid_argument("");
+    } catch (const std::exception&) {
+        throw std::invalid_argument("--today wants Y/M/D, not " + text);
+    }
+    if (slash1 != '/' || slash2 != '/' || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31)
+        throw std::invalid_argument("--today wants Y/M/D, not " + text);
+    return d;
+}
+
+Date systemToday() {
+    const auto now = std::chrono::system_clock::now();
+    const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(
+        std::chrono::zoned_time{std::chrono::current_zone(), now}.get_local_time())};
+    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
+}
+
+std::string withDelimiter(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// Writes nothing over a good file: the workbook goes to a temporary file in
+// the same folder and replaces the target only once complete.
+void saveWorkbook(sheet::Workbook& workbook, const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path temp = target.parent_path() / (".~" + target.filename().string() + ".tmp");
+    try {
+        workbook.saveCopyAs(temp.string());
+        fs::rename(temp, target);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw;
+    }
+}
+
+}  // namespace
+
+Options parse(const std::vector<std::string>& args) {
+    Options o;
+    auto needValue = [&](std::size_t& i) -> const std::string& {
+        if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
+        return args[++i];
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--export") {
+            o.exportPath = needValue(i);
+        } else if (a == "--settings-dir") {
+            o.settingsDir = needValue(i);
+        } else if (a == "--today") {
+            o.today = parseDate(needValue(i));
+        } else if (a == "--set") {
+            const std::string& kv = needValue(i);
+            const auto eq = kv.find('=');
+            if (eq == std::string::npos || eq == 0) throw std::invalid_argument("--set wants NAME=VALUE");
+            o.sets.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+        } else if (a == "--save-as") {
+            o.saveAsPath = needValue(i);
+        } else if (a == "--save-settings") {
+            o.saveSettings = true;
+        } else if (a.starts_with("--")) {
+            throw std::invalid_argument("unknown option " + a);
+        } else if (o.projectFile.empty()) {
+            o.projectFile = a;
+        } else {
+            throw std::invalid_argument("more than one project file");
+        }
+    }
+    return o;
+}
+
+void applySet(Form& form, const std::string& name, const std::string& value) {
+    const Control* control = findControl(name);
+    if (!control) throw std::invalid_argument("no input named " + name);
+    switch (control->kind) {
+    case Kind::Text:
+    case Kind::List:
+        form.setText(name, value);
+        break;
+    case Kind::Box:
+    case Kind::Option:
+        if (value == "1") form.setChecked(name, true);
+        if (value == "0") form.setChecked(name, false);
+        break;
+    case Kind::Lines: {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        if (!value.empty()) {
+            for (std::size_t nl; (nl = value.find('\n', start)) != std::string::npos; start = nl + 1)
+                lines.push_back(value.substr(start, nl - start));
+            lines.push_back(value.substr(start));
+        }
+        form.setLines(name, std::move(lines));
+        break;
+    }
+    }
+}
+
+int runHeadless(const Options& options, const std::string& executablePath) {
+    Form form;
+    std::string settingsFolder;
+    if (!options.settingsDir.empty()) settingsFolder = withDelimiter(options.settingsDir);
+
+    auto readSettings = [&] {
+        if (!settingsFolder.empty()) form.strFilePath = settingsFolder;
+        try {
+            files::Button3Click(form);
+        } catch (const std::exception& e) {
+            std::cerr << "kanrobe: " << e.what() << '\n';  // the window would show it and go on
+        }
+    };
+    // 1. Window creation; the settings folder stands in for the executable's.
+    form.FormCreate(options.today.value_or(systemToday()), executablePath, readSettings);
+
+    // 2. The command-line open: project file, then the settings file again.
+    if (!options.projectFile.empty()) {
+        form.FileName = options.projectFile;
+        form.Button1Click();
+        files::Button2Click(form);
+        readSettings();
+    }
+
+    // 3. --set, in order.
+    for (const auto& [name, value] : options.sets) {
+        try {
+            applySet(form, name, value);
+        } catch (const std::invalid_argument& e) {
+            std::cerr << "kanrobe: " << e.what() << '\n' << kUsage;
+            return 2;
+        }
+    }
+
+    try {
+        if (!options.saveAsPath.empty()) files::saveProjectAs(form, options.saveAsPath);  // 4.
+        if (options.saveSettings) files::Button79Click(form);                              // 5.
+    } catch (const std::exception& e) {
+        std::cerr << "kanrobe: " << e.what() << '\n';
+        return 1;
+    }
+
+    if (!options.exportPath.empty()) {  // 6.
+        ExportedWorkbook result = Button128Click(form);
+        if (!result.workbook) {
+            std::cerr << kExportFailedMessage << '\n';
+            return 1;
+        }
+        try {
+            saveWorkbook(*result.workbook, options.exportPath);
+        } catch (const std::exception& e) {
+            std::cerr << "kanrobe: " << e.what() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace krb::cli

@@ -1,0 +1,15 @@
+// Starts the main window and runs the event loop until it is closed.
+#pragma once
+
+#include <string>
+
+namespace krb {
+
+struct WindowOptions {
+    std::string projectFile;  // opened when the window is first shown (may be empty)
+    std::string settingsDir;  // folder of krb.ini (default: the executable's folder)
+};
+
+int runWindow(int argc, char** argv, const WindowOptions& options);
+
+}  // namespace krb

@@ -1,0 +1,200 @@
+// The spreadsheet application as the sheet writers see it: Application,
+// Workbook, Worksheet, Range and their members, named as the application
+// names them. The embedded engine in workbook/ implements it; a backend that
+// drives a real spreadsheet application could implement it as well.
+//
+// Every rejected call throws SheetError, as a rejected automation call raises
+// an error; callers never check results.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace krb::sheet {
+
+struct SheetError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A rectangle of cells, 1-based, first <= last.
+struct Area {
+    int firstRow = 1, firstCol = 1, lastRow = 1, lastCol = 1;
+    bool operator==(const Area&) const = default;
+};
+
+// A calendar date written to a cell as a date value.
+struct CellDate {
+    int year = 1900, month = 1, day = 1;
+};
+
+// Alignment, border and page codes as the application numbers them.
+namespace code {
+inline constexpr int kAlignCenter = 3, kAlignRight = 4, kAlignJustify = 6;  // HorizontalAlignment
+inline constexpr int kAlignTop = 1, kAlignMiddle = 2;                        // VerticalAlignment
+inline constexpr int kEdgeLeft = 1, kEdgeRight = 2, kEdgeTop = 3, kEdgeBottom = 4;  // Borders(i)
+inline constexpr int kContinuous = 1, kHeavyFrame = 12;                      // LineStyle
+inline constexpr int kHairline = 1, kThin = 2, kMedium = 3, kThick = 4;       // Weight
+inline constexpr int kPaperA4 = 9, kPaperA3 = 8;                             // PaperSize
+inline constexpr int kPortrait = 1, kLandscape = 2;                          // Orientation
+}  // namespace code
+
+class Worksheet;
+
+// The cell-level operations a Range forwards to. Implemented by a worksheet.
+class CellOps {
+public:
+    virtual ~CellOps() = default;
+    virtual void setValue(const Area&, std::string_view text) = 0;  // as if typed; "=" starts a formula
+    virtual void setDate(const Area&, CellDate) = 0;
+    virtual std::string value(const Area&) const = 0;  // top-left cell, shown as text
+    virtual void setFontName(const Area&, std::string_view) = 0;
+    virtual void setFontSize(const Area&, double points) = 0;
+    virtual void setFontBold(const Area&, bool) = 0;
+    virtual void setFontColorIndex(const Area&, int) = 0;
+    virtual void setInteriorColorIndex(const Area&, int) = 0;
+    virtual void setMergeCells(const Area&, bool) = 0;
+    virtual void setShrinkToFit(const Area&, bool) = 0;
+    virtual void setHorizontalAlignment(const Area&, int) = 0;
+    virtual void setVerticalAlignment(const Area&, int) = 0;
+    virtual void setRowHeight(const Area&, double points) = 0;
+    virtual void setBorderLineStyle(const Area&, int edge, int style) = 0;
+    virtual void setBorderWeight(const Area&, int edge, int weight) = 0;
+    virtual void setNumberFormatLocal(const Area&, std::string_view) = 0;
+};
+
+class Range;
+
+class Font {
+public:
+    Font(CellOps& ops, Area area) : ops_(ops), area_(area) {}
+    void setName(std::string_view name) { ops_.setFontName(area_, name); }
+    void setSize(double points) { ops_.setFontSize(area_, points); }
+    void setBold(bool on) { ops_.setFontBold(area_, on); }
+    void setColorIndex(int index) { ops_.setFontColorIndex(area_, index); }
+private:
+    CellOps& ops_;
+    Area area_;
+};
+
+class Interior {
+public:
+    Interior(CellOps& ops, Area area) : ops_(ops), area_(area) {}
+    void setColorIndex(int index) { ops_.setInteriorColorIndex(area_, index); }
+private:
+    CellOps& ops_;
+    Area area_;
+};
+
+// Borders(edge): the given edge of every cell of the range.
+class Border {
+public:
+    Border(CellOps& ops, Area area, int edge) : ops_(ops), area_(area), edge_(edge) {}
+    void setLineStyle(int style) { ops_.setBorderLineStyle(area_, edge_, style); }
+    void setWeight(int weight) { ops_.setBorderWeight(area_, edge_, weight); }
+private:
+    CellOps& ops_;
+    Area area_;
+    int edge_;
+};
+
+class Range {
+public:
+    Range(CellOps& ops, Area area) : ops_(ops), area_(area) {}
+    const Area& area() const { return area_; }
+
+    void setValue(std::string_view text) { ops_.setValue(area_, text); }
+    void setValue(CellDate date) { ops_.setDate(area_, date); }
+    std::string value() const { return ops_.value(area_); }
+    Font font() const { return {ops_, area_}; }
+    Interior interior() const { return {ops_, area_}; }
+    Border borders(int edge) const { return {ops_, area_, edge}; }
+    void setMergeCells(bool on) { ops_.setMergeCells(area_, on); }
+    void setShrinkToFit(bool on) { ops_.setShrinkToFit(area_, on); }
+    void setHorizontalAlignment(int code) { ops_.setHorizontalAlignment(area_, code); }
+    void setVerticalAlignment(int code) { ops_.setVerticalAlignment(area_, code); }
+    void setRowHeight(double points) { ops_.setRowHeight(area_, points); }
+    void setNumberFormatLocal(std::string_view format) { ops_.setNumberFormatLocal(area_, format); }
+
+private:
+    CellOps& ops_;
+    Area area_;
+};
+
+// Page set-up of one worksheet. Margins in points.
+class PageSetup {
+public:
+    virtual ~PageSetup() = default;
+    virtual void setTopMargin(double) = 0;
+    virtual void setBottomMargin(double) = 0;
+    virtual void setLeftMargin(double) = 0;
+    virtual void setRightMargin(double) = 0;
+    virtual void setCenterHorizontally(bool) = 0;
+    virtual void setCenterVertically(bool) = 0;
+    virtual void setFitToPagesTall(int) = 0;
+    virtual void setFitToPagesWide(int) = 0;
+    virtual void setZoom(int percent) = 0;
+    virtual void setPaperSize(int code) = 0;
+    virtual void setOrientation(int code) = 0;
+};
+
+class Application;
+
+// Columns(i): only its width is used.
+class Column {
+public:
+    virtual ~Column() = default;
+    virtual void setColumnWidth(double characters) = 0;
+};
+
+class Worksheet : public CellOps {
+public:
+    virtual std::string name() const = 0;
+    virtual void setName(std::string_view name) = 0;  // the application's naming rules
+
+    // One address ("A1:J50", "k1") or two cell texts ("C15", "H15").
+    virtual Area parseArea(std::string_view address) const = 0;
+    Range range(std::string_view address) { return {*this, parseArea(address)}; }
+    Range range(std::string_view first, std::string_view last);
+
+    virtual Column& columns(int index) = 0;  // from 1
+    virtual PageSetup& pageSetup() = 0;
+    // Manual breaks: left of the range's first column / above its first row.
+    virtual void addVPageBreak(const Range& at) = 0;
+    virtual void addHPageBreak(const Range& at) = 0;
+    virtual Application& application() = 0;
+};
+
+class Workbook {
+public:
+    virtual ~Workbook() = default;
+    virtual int sheetsCount() const = 0;     // sheets.count
+    virtual void sheetsAdd() = 0;            // sheets.add: one more worksheet
+    virtual Worksheet& worksheets(int n) = 0;  // from 1; above the count is an error
+    // Saves a copy of the workbook as an .xlsx file (our platform's stand-in
+    // for the user saving it in the application).
+    virtual void saveCopyAs(const std::string& path) = 0;
+};
+
+class Application {
+public:
+    virtual ~Application() = default;
+    virtual Workbook& workbooksAdd() = 0;
+    virtual void setVisible(bool) = 0;
+    virtual bool visible() const = 0;
+    virtual void setCutCopyMode(bool) = 0;
+};
+
+// Creates a new, invisible instance of the spreadsheet application.
+using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
+
+inline Range Worksheet::range(std::string_view first, std::string_view last) {
+    Area a = parseArea(first), b = parseArea(last);
+    return {*this, Area{std::min(a.firstRow, b.firstRow), std::min(a.firstCol, b.firstCol),
+                        std::max(a.lastRow, b.lastRow), std::max(a.lastCol, b.lastCol)}};
+}
+
+}  // namespace krb::sheet

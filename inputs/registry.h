@@ -1,0 +1,62 @@
+// The registry: one row for every input of the four screens and the 24 trade
+// blocks. It is the only place that knows control names, labels, defaults,
+// choice lists and reactions; everything else looks them up here.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace krb {
+
+enum class Kind { Text, List, Box, Option, Lines };
+
+enum class Screen { JobInfo, BasicInfo, Outline1, Outline2 };
+
+// Reactions a field has (bit set). F on a text field is KeyPress; F on a box,
+// option or list is its click (choosing an entry).
+namespace reaction {
+inline constexpr unsigned kNone = 0;
+inline constexpr unsigned kFlag = 1;        // F
+inline constexpr unsigned kFlagKey = 2;     // F key
+inline constexpr unsigned kFlagMouse = 4;   // F mouse
+inline constexpr unsigned kFlagClick = 8;   // F click
+inline constexpr unsigned kClear = 16;      // C: double-click empties the field
+}  // namespace reaction
+
+// Which files keep an input (bit set).
+namespace kept_in {
+inline constexpr unsigned kNoFile = 0;
+inline constexpr unsigned kProjectFile = 1;
+inline constexpr unsigned kSettingsFile = 2;
+}  // namespace kept_in
+
+struct Control {
+    std::string name;          // "Edit55"
+    Kind kind;
+    std::string label;         // label or caption as on screen ("" when none)
+    std::string defaultValue;  // text; "1"/"0" for boxes and options; lines joined by "\n"
+    std::vector<std::string> choices;  // list fields
+    unsigned reactions = reaction::kNone;
+    Screen screen = Screen::JobInfo;
+    std::string group;         // the frame or strip it sits in ("Panel12", "GroupBox42", ...)
+    unsigned files = kept_in::kNoFile;
+    // Layout hints for the window.
+    std::string unit;          // text after the field ("㎡", "ｍ", "階")
+    bool centred = false;      // text centred in the field
+    bool hidden = false;       // never shown (ComboBox19)
+};
+
+// Every input, in screen order.
+std::span<const Control> controls();
+// nullptr for an unknown name.
+const Control* findControl(std::string_view name);
+
+// The 24 trade blocks in block order: box, name field, lines field.
+struct TradeBlock {
+    std::string_view box, name, lines;
+};
+std::span<const TradeBlock> tradeBlocks();
+
+}  // namespace krb
