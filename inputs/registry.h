@@ -48,6 +48,26 @@ struct Control {
     bool hidden = false;       // never shown (ComboBox19)
 };
 
+// A frame, strip or panel that holds inputs, for the window's layout.
+struct Group {
+    std::string name;     // "Panel12", "GroupBox42", ...
+    std::string heading;  // its heading or title ("" when none)
+    Screen screen;
+    std::string parent;   // enclosing group ("" for a screen's top level)
+};
+
+// The rows of each screen, kept in one table file per screen
+// (registry_project.cpp, registry_outline1.cpp, registry_outline2.cpp).
+std::vector<Control> projectControls();    // job information and basic information screens
+std::vector<Control> outline1Controls();   // equipment outline screen (1)
+std::vector<Control> outline2Controls();   // equipment outline screen (2) and the 24 trade blocks
+std::vector<Group> projectGroups();
+std::vector<Group> outline1Groups();
+std::vector<Group> outline2Groups();
+
+// Every group, in screen order.
+std::span<const Group> groups();
+
 // Every input, in screen order.
 std::span<const Control> controls();
 // nullptr for an unknown name.

@@ -1,0 +1,7 @@
+#include "chapters/chapters.h"
+
+namespace krb::chapters {
+
+void writeEquipmentOutline(Chapter&) {}
+
+}  // namespace krb::chapters

@@ -1,0 +1,7 @@
+#include "chapters/chapters.h"
+
+namespace krb::chapters {
+
+void writeOverallSchedule(Chapter&) {}
+
+}  // namespace krb::chapters
