@@ -1,7 +1,284 @@
+// The overall schedule (全体工程表): a blank calendar chart of one to seven
+// tiers of 66 days, over which the contractor enters the work items and draws
+// the work bars. Each tier has a month row, a day row, a weekday row and work
+// rows; the weekday cells keep their formulas so they follow edited dates.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "chapters/chapters.h"
 
 namespace krb::chapters {
+namespace {
 
-void writeOverallSchedule(Chapter&) {}
+namespace code = sheet::code;
+namespace chrono = std::chrono;
+
+constexpr std::string_view kTitle = ".全体工程表";
+constexpr std::string_view kPlaceholder = "****/**/**";
+constexpr std::string_view kSaturday = "土", kSunday = "日";
+// The weekday formula around the date cell's address.
+constexpr std::string_view kWeekdayBefore = "=CHOOSE(WEEKDAY(";
+constexpr std::string_view kWeekdayAfter = R"x(,1),"日","月","火","水","木","金","土"))x";
+
+constexpr int kDaysPerTier = 66;
+constexpr int kFirstDayColumn = 3;   // C
+constexpr int kLastDayColumn = kFirstDayColumn + kDaysPerTier - 1;  // BP
+constexpr int kLastChartRow = 52;
+constexpr int kSaturdayColour = 5, kSundayColour = 3, kSundayShade = 19;
+
+// First row of every tier, by tier count (row 1 is the band, row 2 the
+// heading line). A tier ends on the row before the next one; the last on 52.
+constexpr int kMaxTiers = 7;
+constexpr std::array<std::array<int, kMaxTiers>, kMaxTiers> kTierFirstRows{{
+    {3},
+    {3, 28},
+    {3, 19, 36},
+    {3, 15, 27, 40},
+    {3, 13, 23, 33, 43},
+    {3, 11, 19, 27, 35, 43},
+    {3, 10, 17, 24, 31, 38, 45},
+}};
+
+struct Tier {
+    int firstRow, lastRow;  // month row, then day row, weekday row, work rows
+    int dayRow() const { return firstRow + 1; }
+    int weekdayRow() const { return firstRow + 2; }
+};
+
+// The tiers of a chart of `count` tiers; more than seven are drawn as seven,
+// none or fewer as no tier at all.
+std::vector<Tier> tierLayout(int count) {
+    count = std::min(count, kMaxTiers);
+    std::vector<Tier> tiers;
+    for (int t = 0; t < count; ++t) {
+        const auto& firstRows = kTierFirstRows[count - 1];
+        int last = t + 1 < count ? firstRows[t + 1] - 1 : kLastChartRow;
+        tiers.push_back({firstRows[t], last});
+    }
+    return tiers;
+}
+
+std::string columnLetters(int column) {
+    std::string letters;
+    for (; column > 0; column = (column - 1) / 26)
+        letters.insert(letters.begin(), char('A' + (column - 1) % 26));
+    return letters;
+}
+
+std::string cell(int column, int row) { return columnLetters(column) + std::to_string(row); }
+
+std::string rowSpan(int row) { return cell(kFirstDayColumn, row) + ":" + cell(kLastDayColumn, row); }
+
+[[noreturn]] void notConvertible(std::string_view what, std::string_view text) {
+    throw sheet::SheetError(std::string(what) + ": \"" + std::string(text) + "\"");
+}
+
+int integerValue(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        notConvertible("not an integer", text);
+    return value;
+}
+
+// Up to `maxDigits` decimal digits at the front of `text`, consumed.
+int takeNumber(std::string_view& text, std::size_t minDigits, std::size_t maxDigits) {
+    std::size_t digits = 0;
+    while (digits < text.size() && digits < maxDigits + 1 && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits < minDigits || digits > maxDigits) return -1;
+    int value = 0;
+    std::from_chars(text.data(), text.data() + digits, value);
+    text.remove_prefix(digits);
+    return value;
+}
+
+bool takeSeparator(std::string_view& text) {
+    if (text.empty() || text.front() != '/') return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+// A date in the short form of the Japanese locale: year/month/day, with one
+// or two digits for month and day ("2020/5/1", "2020/05/01").
+chrono::year_month_day parseDate(std::string_view text) {
+    std::string_view rest = text;
+    int year = takeNumber(rest, 4, 4);
+    int month = takeSeparator(rest) ? takeNumber(rest, 1, 2) : -1;
+    int day = takeSeparator(rest) ? takeNumber(rest, 1, 2) : -1;
+    chrono::year_month_day date{chrono::year(year), chrono::month(unsigned(std::max(month, 0))),
+                                chrono::day(unsigned(std::max(day, 0)))};
+    if (year < 0 || month < 0 || day < 0 || !rest.empty() || !date.ok()) notConvertible("not a date", text);
+    return date;
+}
+
+sheet::CellDate cellDate(chrono::year_month_day date) {
+    return {int(date.year()), int(unsigned(date.month())), int(unsigned(date.day()))};
+}
+
+void setUpPage(sheet::Worksheet& sheet) {
+    auto all = sheet.range("A1:BP100");
+    all.font().setName("ＭＳ Ｐ明朝");
+    all.setRowHeight(14.25);
+    all.font().setSize(10);
+
+    auto& page = sheet.pageSetup();
+    page.setTopMargin(0);
+    page.setBottomMargin(0);
+    page.setRightMargin(15);
+    page.setLeftMargin(0);
+    page.setCenterHorizontally(true);
+    page.setCenterVertically(true);
+    page.setFitToPagesTall(1);
+    page.setFitToPagesWide(1);
+    page.setPaperSize(code::kPaperA3);
+    page.setOrientation(code::kLandscape);
+    sheet.addHPageBreak(sheet.range("A54"));
+
+    sheet.columns(1).setColumnWidth(1);
+    sheet.columns(2).setColumnWidth(11);
+    for (int column = kFirstDayColumn; column <= kLastDayColumn; ++column) sheet.columns(column).setColumnWidth(2);
+    sheet.columns(kLastDayColumn + 1).setColumnWidth(1);
+}
+
+void writeHeading(sheet::Worksheet& sheet, const Form& form) {
+    sheet.range("C2").setValue("現場名 【 " + form.text("Edit55") + " 】 作業所");
+    sheet.range("AB2").setValue("工期  :  着工【 " + form.text("Edit84") + " 】～ 完成【 " + form.text("Edit85") +
+                                " 】");
+    sheet.range("BE2").setValue(form.text("Edit1"));
+    auto label = sheet.range("B3:B5");
+    label.setMergeCells(true);
+    label.setShrinkToFit(true);
+    sheet.range("B3").setValue("工事項目");
+    sheet.range("B3").setHorizontalAlignment(code::kAlignCenter);
+    sheet.range("C4:BP4").setHorizontalAlignment(code::kAlignCenter);
+}
+
+// The chart's start date as typed, or the first day of the document date's
+// month for the placeholder.
+std::string startDateText(const Form& form) {
+    const std::string& typed = form.text("Edit214");
+    if (typed != kPlaceholder) return typed;
+    return form.text("Edit90") + "/" + form.text("Edit91") + "/1";
+}
+
+void hairline(const sheet::Range& range, int edge) {
+    range.borders(edge).setWeight(code::kHairline);
+    range.borders(edge).setLineStyle(code::kContinuous);
+}
+
+std::string monthLabel(chrono::year_month_day date) {
+    return std::to_string(unsigned(date.month())) + "月";
+}
+
+// One tier's 66 days from `date` on; returns the day after its last.
+chrono::sys_days writeTierDays(sheet::Worksheet& sheet, const Tier& tier, chrono::sys_days date) {
+    for (int column = kFirstDayColumn; column <= kLastDayColumn; ++column, date += chrono::days(1)) {
+        std::string dayCell = cell(column, tier.dayRow());
+        auto day = sheet.range(dayCell);
+        day.setHorizontalAlignment(code::kAlignCenter);
+        day.setValue(cellDate(date));
+        day.font().setSize(10);
+        day.setNumberFormatLocal("d");
+
+        // The weekday name comes from the sheet's own evaluation of the formula.
+        auto weekday = sheet.range(cell(column, tier.weekdayRow()));
+        weekday.font().setSize(10);
+        weekday.setValue(std::string(kWeekdayBefore) + dayCell + std::string(kWeekdayAfter));
+        if (weekday.value() == kSaturday) weekday.font().setColorIndex(kSaturdayColour);
+        if (weekday.value() == kSunday) weekday.font().setColorIndex(kSundayColour);
+
+        chrono::year_month_day ymd{date};
+        auto month = sheet.range(cell(column, tier.firstRow));
+        if (ymd.day() == chrono::day(1)) {
+            month.setValue(monthLabel(ymd));
+            hairline(month, code::kEdgeLeft);
+        }
+        if (column == kFirstDayColumn) month.setValue(monthLabel(ymd));
+    }
+    sheet.range(rowSpan(tier.firstRow)).borders(code::kEdgeTop).setLineStyle(code::kHeavyFrame);
+    sheet.range(rowSpan(tier.dayRow())).borders(code::kEdgeTop).setLineStyle(code::kHeavyFrame);
+    auto weekdays = sheet.range(rowSpan(tier.weekdayRow()));
+    weekdays.borders(code::kEdgeTop).setLineStyle(code::kHeavyFrame);
+    weekdays.borders(code::kEdgeBottom).setLineStyle(code::kHeavyFrame);
+    return date;
+}
+
+// Hairlines between the work rows and between the day columns of every tier.
+void writeGrid(sheet::Worksheet& sheet, const std::vector<Tier>& tiers) {
+    for (const Tier& tier : tiers) {
+        hairline(sheet.range(cell(kFirstDayColumn, tier.firstRow + 4), cell(kLastDayColumn, tier.lastRow)),
+                 code::kEdgeTop);
+        hairline(sheet.range(cell(kFirstDayColumn + 1, tier.dayRow()), cell(kLastDayColumn, tier.lastRow)),
+                 code::kEdgeLeft);
+    }
+}
+
+void writeChartFrame(sheet::Worksheet& sheet) {
+    struct Line {
+        std::string_view range;
+        int edge;
+    };
+    static constexpr Line kFrame[] = {
+        {"B5", code::kEdgeBottom},   {"B3:BP3", code::kEdgeTop},     {"B3:B52", code::kEdgeLeft},
+        {"BQ3:BQ52", code::kEdgeLeft}, {"B52:BP52", code::kEdgeBottom}, {"B3:B52", code::kEdgeRight},
+    };
+    for (const Line& line : kFrame) sheet.range(line.range).borders(line.edge).setLineStyle(code::kHeavyFrame);
+}
+
+// Every Sunday column, from the weekday row down to its tier's last row.
+void shadeSundays(sheet::Worksheet& sheet, const std::vector<Tier>& tiers) {
+    for (const Tier& tier : tiers)
+        for (int column = kFirstDayColumn; column <= kLastDayColumn; ++column)
+            if (sheet.range(cell(column, tier.weekdayRow())).value() == kSunday)
+                sheet.range(cell(column, tier.weekdayRow()), cell(column, tier.lastRow))
+                    .interior()
+                    .setColorIndex(kSundayShade);
+}
+
+void writeNotes(sheet::Worksheet& sheet, int tierCount) {
+    sheet.range("D7").setValue(" ※日付は【日付属性の日表示】にしています。　※セルの右下にマウスを持っていき引き伸ばす事で連続コピーが可能です。");
+    sheet.range("D8").setValue(" ※曜日は【 日付を基に表示 】させています。");
+    sheet.range("D9").setValue(" ※工期が長すぎる場合は、曜日の行を消して１５日間隔で使う方法をお勧めします。");
+    // Six or seven tiers have a tier boundary in row 10 or 11.
+    sheet.range(tierCount < 6 ? "D10" : "D15").setValue(" ※別紙で工程表を作成して添付してもＯＫです。");
+}
+
+}  // namespace
+
+void writeOverallSchedule(Chapter& chapter) {
+    Form& form = chapter.form;
+    sheet::Worksheet& sheet = chapter.sheet;
+    sheet.setName(chapter.number + std::string(kTitle));
+    setUpPage(sheet);
+    writeHeading(sheet, form);
+
+    std::string startText = startDateText(form);
+    chrono::sys_days start{parseDate(startText)};
+    int tierCount = integerValue(form.text("ComboBox96"));
+    // The form shows the date actually used, and only once the chart's inputs
+    // have been understood: a failed run leaves the placeholder in place.
+    if (form.text("Edit214") == kPlaceholder) form.setText("Edit214", startText);
+
+    // The chart's running date begins the day before the start date.
+    std::vector<Tier> tiers = tierLayout(tierCount);
+    chrono::sys_days date = start - chrono::days(1);
+    for (const Tier& tier : tiers) date = writeTierDays(sheet, tier, date);
+    writeGrid(sheet, tiers);
+    writeChartFrame(sheet);
+    if (form.checked("CheckBox59")) shadeSundays(sheet, tiers);
+    writeNotes(sheet, tierCount);
+
+    writeChapterTail(chapter, {.bandFirst = "A1", .bandLast = "BP1", .whiteFirst = "A1", .whiteLast = "BP1",
+                               .labelCell = "BO1", .labelPrefix = "  P"});
+    auto title = sheet.range("B1");
+    title.setValue("     " + chapter.number + std::string(kTitle));
+    title.font().setBold(true);
+}
 
 }  // namespace krb::chapters
