@@ -1,0 +1,53 @@
+#include "export/chapter.h"
+
+#include <charconv>
+#include <climits>
+#include <string>
+
+namespace krb {
+
+namespace {
+
+// StrToInt's reading: leading blanks, an optional sign, decimal digits and
+// nothing after them; a value beyond int is not a number either.
+bool parseDecimal(std::string_view text, int& value) {
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    text.remove_prefix(start);
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    long long magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (error != std::errc{} || end != text.data() + text.size()) return false;
+    const long long signedValue = negative ? -magnitude : magnitude;
+    if (signedValue < INT_MIN || signedValue > INT_MAX) return false;
+    value = int(signedValue);
+    return true;
+}
+
+}  // namespace
+
+int colourNumber(const Form& form) {
+    const std::string& text = form.text("ComboBox10");
+    int value = 0;
+    if (!parseDecimal(text, value)) throw sheet::SheetError("'" + text + "' is not a valid integer value");
+    return value;
+}
+
+void paintBand(sheet::Worksheet& sheet, const Form& form, std::string_view first, std::string_view last) {
+    const int colour = colourNumber(form);
+    sheet.range(first, last).interior().setColorIndex(colour);
+}
+
+void writeChapterTail(Chapter& chapter, const ChapterTail& tail) {
+    chapter.form.setProgressPosition(chapter.sheetIndex);
+    paintBand(chapter.sheet, chapter.form, tail.bandFirst, tail.bandLast);
+    chapter.sheet.range(tail.whiteFirst, tail.whiteLast).font().setColorIndex(2);
+    chapter.sheet.range(tail.labelCell).setValue(std::string(tail.labelPrefix) + chapter.number);
+}
+
+}  // namespace krb
