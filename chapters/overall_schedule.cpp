@@ -19,7 +19,6 @@ namespace code = sheet::code;
 namespace chrono = std::chrono;
 
 constexpr std::string_view kTitle = ".全体工程表";
-constexpr std::string_view kPlaceholder = "****/**/**";
 constexpr std::string_view kSaturday = "土", kSunday = "日";
 // The weekday formula around the date cell's address.
 constexpr std::string_view kWeekdayBefore = "=CHOOSE(WEEKDAY(";
@@ -78,10 +77,16 @@ std::string rowSpan(int row) { return cell(kFirstDayColumn, row) + ":" + cell(kL
     throw sheet::SheetError(std::string(what) + ": \"" + std::string(text) + "\"");
 }
 
+// Read as the colour number is: leading blanks, an optional sign, decimal
+// digits and nothing after them.
 int integerValue(std::string_view text) {
+    std::string_view digits = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    const bool plus = digits.starts_with('+');
+    if (plus) digits.remove_prefix(1);  // from_chars takes a minus sign only
     int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || (plus && digits.front() == '-') || error != std::errc{} ||
+        end != digits.data() + digits.size())
         notConvertible("not an integer", text);
     return value;
 }
@@ -159,11 +164,17 @@ void writeHeading(sheet::Worksheet& sheet, const Form& form) {
     sheet.range("C4:BP4").setHorizontalAlignment(code::kAlignCenter);
 }
 
-// The chart's start date as typed, or the first day of the document date's
-// month for the placeholder.
+// The start date field holds its design default, a placeholder, until a
+// date is put in.
+bool holdsPlaceholder(const Form& form) {
+    const Control* start = findControl("Edit214");
+    return start && form.text(start->name) == start->defaultValue;
+}
+
+// The chart's start date as typed, or for the placeholder the first day of
+// the document date's month.
 std::string startDateText(const Form& form) {
-    const std::string& typed = form.text("Edit214");
-    if (typed != kPlaceholder) return typed;
+    if (!holdsPlaceholder(form)) return form.text("Edit214");
     return form.text("Edit90") + "/" + form.text("Edit91") + "/1";
 }
 
@@ -263,7 +274,7 @@ void writeOverallSchedule(Chapter& chapter) {
     int tierCount = integerValue(form.text("ComboBox96"));
     // The form shows the date actually used, and only once the chart's inputs
     // have been understood: a failed run leaves the placeholder in place.
-    if (form.text("Edit214") == kPlaceholder) form.setText("Edit214", startText);
+    if (holdsPlaceholder(form)) form.setText("Edit214", startText);
 
     // The chart's running date begins the day before the start date.
     std::vector<Tier> tiers = tierLayout(tierCount);
