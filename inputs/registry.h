@@ -33,19 +33,23 @@ inline constexpr unsigned kSettingsFile = 2;
 }  // namespace kept_in
 
 struct Control {
-    std::string name;          // "Edit55"
-    Kind kind;
-    std::string label;         // label or caption as on screen ("" when none)
-    std::string defaultValue;  // text; "1"/"0" for boxes and options; lines joined by "\n"
-    std::vector<std::string> choices;  // list fields
+    std::string name{};          // "Edit55"
+    Kind kind = Kind::Text;
+    std::string label{};         // label or caption as on screen ("" when none)
+    std::string defaultValue{};  // text; "1"/"0" for boxes and options; lines joined by "\n"
+    std::vector<std::string> choices{};  // list fields
     unsigned reactions = reaction::kNone;
     Screen screen = Screen::JobInfo;
-    std::string group;         // the frame or strip it sits in ("Panel12", "GroupBox42", ...)
+    std::string group{};         // the frame or strip it sits in ("Panel12", "GroupBox42", ...)
     unsigned files = kept_in::kNoFile;
     // Layout hints for the window.
-    std::string unit;          // text after the field ("㎡", "ｍ", "階")
+    std::string unit{};          // text after the field ("㎡", "ｍ", "階")
     bool centred = false;      // text centred in the field
     bool hidden = false;       // never shown (ComboBox19)
+    std::string tile{};          // colour of the label's tile ("navy", "teal", "darkgreen"); "" for a plain caption
+    std::string partner{};       // options: the other option of its pair (filled in by the registry)
+    bool rightAligned = false; // text right-aligned in the field (counts, kilowatts)
+    bool sameRow = false;      // stands on the row of the input before it, not below it
 };
 
 // A frame, strip or panel that holds inputs, for the window's layout.
@@ -54,6 +58,8 @@ struct Group {
     std::string heading;  // its heading or title ("" when none)
     Screen screen;
     std::string parent;   // enclosing group ("" for a screen's top level)
+    std::vector<std::string> notes{};  // texts shown in the frame under its heading
+    bool sameRow = false;  // stands to the right of the group before it, not below it
 };
 
 // The rows of each screen, kept in one table file per screen
