@@ -2,18 +2,14 @@
 // identified by position only, and its dated backup.
 #pragma once
 
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "files/file_error.h"
 #include "inputs/form.h"
 
 namespace krb::files {
-
-// A file that cannot be read or written; what() is the text shown to the user.
-struct FileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // The lines of the project file for the inputs as they stand now.
 std::vector<std::string> projectLines(const Form& form);
@@ -36,5 +32,14 @@ SavePaths savePaths(const Form& form, const std::string& chosenPath);
 // file, then the backup. Throws FileError with the error's text; a file that
 // could not be written completely leaves the old one intact.
 void saveProjectAs(Form& form, const std::string& chosenPath);
+
+// For the open and save dialogs of the window.
+inline constexpr std::string_view kProjectFilter = "kpl|*.kpl";
+inline constexpr std::string_view kOpenConfirmation = "作業中のデーターが消失します。開いてよろしいですか？";
+// The file-name part (after the last backslash, slash or colon) of
+// "施工計画書【" + Edit55 + "】"; empty when Edit55 is empty.
+std::string suggestedFileName(const Form& form);
+// The folder part of FileName, ending with its delimiter; empty when none.
+std::string initialFolder(const std::string& fileName);
 
 }  // namespace krb::files

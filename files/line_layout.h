@@ -1,0 +1,63 @@
+// The pieces both positional files are made of: one value per line in the
+// encodings text, box, option, switch and lines, and the 24 trade blocks.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inputs/form.h"
+
+namespace krb::files {
+
+enum class Encoding {
+    Text,    // the text unchanged
+    Box,     // "1" ticked, "0" clear
+    Option,  // "1" chosen, "0" not
+    Switch,  // "0" chooses the control, "1" its partner
+};
+
+struct Field {
+    std::string name;
+    Encoding encoding;
+    std::string partner;  // Switch only
+};
+
+// One row of a layout table: a control, or a run of consecutively numbered
+// controls stem+first .. stem+last, one line each. A Switch row names the
+// control "0" chooses (first) and the one "1" chooses (last).
+struct Run {
+    std::string_view stem;
+    int first;
+    int last = first;
+    Encoding encoding = Encoding::Text;
+};
+std::vector<Field> expand(std::initializer_list<Run> table);
+
+// Writing: appends the lines of a field, of a lines field (count line, then
+// the lines) or of all 24 trade blocks.
+void writeField(const Form& form, const Field& field, std::vector<std::string>& out);
+void writeLinesField(const Form& form, std::string_view name, std::vector<std::string>& out);
+void writeTradeBlocks(const Form& form, std::vector<std::string>& out);
+
+// Reading: walks the lines of a file in order. Every step throws FileError
+// when the file ends too early or a count line is not a whole number; what
+// was applied before stays applied.
+class LineReader {
+public:
+    explicit LineReader(const std::vector<std::string>& lines) : lines_(lines) {}
+
+    void apply(Form& form, const Field& field);
+    void applyAll(Form& form, const std::vector<Field>& fields);
+    void applyLinesField(Form& form, std::string_view name);
+    void applyTradeBlocks(Form& form);
+
+private:
+    const std::string& take();
+
+    const std::vector<std::string>& lines_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace krb::files

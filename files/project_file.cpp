@@ -1,0 +1,134 @@
+#include "files/project_file.h"
+
+#include "files/line_layout.h"
+#include "files/text_codec.h"
+#include "files/whole_file.h"
+
+namespace krb::files {
+
+namespace {
+
+using enum Encoding;
+
+// Lines 1 to 253.
+const std::vector<Field>& fixedPart() {
+    static const std::vector<Field> fields = expand({
+        {"Edit", 1},                  //   1 own company name
+        {"Edit", 2},                  //   2 branch office
+        {"Edit", 3},                  //   3 own telephone
+        {"Edit", 12},                 //   4 own site agent
+        {"Edit", 55},                 //   5 job name
+        {"Edit", 59},                 //   6 job site
+        {"Edit", 61},                 //   7 main contractor
+        {"Edit", 63},                 //   8 client
+        {"Edit", 65},                 //   9 design and supervision office
+        {"Edit", 84},                 //  10 start date
+        {"Edit", 85},                 //  11 completion date
+        {"ComboBox", 10},             //  12 colour number
+        {"Edit", 108},                //  13 use of the building
+        {"Edit", 109},                //  14 basement storeys
+        {"Edit", 110},                //  15 storeys above ground
+        {"Edit", 111},                //  16 total floor area
+        {"Edit", 121},                //  17 total transformer capacity
+        {"Edit", 122, 209},           //  18-105 general provisions, outline, structure
+        {"ComboBox", 15, 95},         // 106-186 list fields (ComboBox19 hidden, carried through)
+        {"CheckBox", 4, 41, Box},     // 187-224 section and detail boxes
+        {"RadioButton", 24, 24, Option},  // 225 high-voltage service
+        {"RadioButton", 25, 25, Option},  // 226 low-voltage service
+        {"RadioButton", 26, 26, Option},  // 227 standard-use generator
+        {"RadioButton", 27, 27, Option},  // 228 emergency generator
+        {"Edit", 210},                // 229 site office telephone
+        {"CheckBox", 42, 58, Box},    // 230-246 the chapter boxes
+        {"Edit", 211},                // 247 design office telephone
+        {"Edit", 212},                // 248 main contractor's site agent telephone
+        {"Edit", 213},                // 249 own site agent telephone
+        {"Edit", 214},                // 250 start date of the overall schedule
+        {"ComboBox", 96},             // 251 tiers of the overall schedule
+        {"CheckBox", 59, 59, Box},    // 252 shade Sundays
+        {"RadioButton", 1, 2, Switch},  // 253 outline type: "0" electrical, "1" other equipment
+    });
+    return fields;
+}
+
+// After the 24 trade blocks.
+const Field kClosingLine{"Edit29", Text, {}};  // electric power company
+
+constexpr std::string_view kExtension = "kpl";
+
+// Drops the last n characters (not bytes) of a UTF-8 text.
+std::string withoutLastCharacters(const std::string& text, int n) {
+    std::size_t end = text.size();
+    while (n > 0 && end > 0) {
+        --end;
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) --n;
+    }
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+std::vector<std::string> projectLines(const Form& form) {
+    std::vector<std::string> lines;
+    for (const Field& field : fixedPart()) writeField(form, field, lines);
+    writeTradeBlocks(form, lines);
+    writeField(form, kClosingLine, lines);
+    return lines;
+}
+
+void applyProjectLines(Form& form, const std::vector<std::string>& lines) {
+    LineReader reader(lines);
+    try {
+        reader.applyAll(form, fixedPart());
+        reader.applyTradeBlocks(form);
+        reader.apply(form, kClosingLine);
+    } catch (const FileError&) {
+        // The reader stops silently at its first error; what it set stays set.
+    }
+}
+
+void Button2Click(Form& form) {
+    std::string bytes;
+    try {
+        bytes = readWholeFile(form.FileName);
+    } catch (const FileError&) {
+        return;  // a file that cannot be opened loads nothing, silently
+    }
+    applyProjectLines(form, decodeLines(bytes));
+}
+
+SavePaths savePaths(const Form& form, const std::string& chosenPath) {
+    SavePaths paths;
+    if (chosenPath.ends_with(kExtension)) {
+        paths.mainPath = chosenPath;
+        paths.fileName = withoutLastCharacters(chosenPath, 4);
+    } else {
+        paths.mainPath = chosenPath + "." + std::string(kExtension);
+        paths.fileName = chosenPath;
+    }
+    paths.backupPath =
+        paths.fileName + "[" + form.text("Edit90") + form.text("Edit91") + form.text("Edit92") + "].bak";
+    return paths;
+}
+
+void saveProjectAs(Form& form, const std::string& chosenPath) {
+    const SavePaths paths = savePaths(form, chosenPath);
+    form.FileName = paths.fileName;
+    const std::string bytes = encodeLines(projectLines(form));
+    replaceWholeFile(paths.mainPath, bytes);
+    replaceWholeFile(paths.backupPath, bytes);
+}
+
+std::string suggestedFileName(const Form& form) {
+    const std::string& job = form.text("Edit55");
+    if (job.empty()) return {};
+    const std::string name = "施工計画書【" + job + "】";
+    const std::size_t delimiter = name.find_last_of("\\/:");
+    return delimiter == std::string::npos ? name : name.substr(delimiter + 1);
+}
+
+std::string initialFolder(const std::string& fileName) {
+    const std::size_t delimiter = fileName.find_last_of('/');
+    return delimiter == std::string::npos ? std::string() : fileName.substr(0, delimiter + 1);
+}
+
+}  // namespace krb::files

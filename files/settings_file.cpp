@@ -1,0 +1,60 @@
+#include "files/settings_file.h"
+
+#include <filesystem>
+
+#include "files/line_layout.h"
+#include "files/text_codec.h"
+#include "files/whole_file.h"
+
+namespace krb::files {
+
+namespace {
+
+using enum Encoding;
+
+constexpr std::string_view kSettingsFileName = "krb.ini";
+
+// Lines 1 to 6; Edit12 comes before Edit3 here, unlike the project file.
+const std::vector<Field>& companyPart() {
+    static const std::vector<Field> fields = expand({
+        {"Edit", 1},                    // 1 own company name
+        {"Edit", 2},                    // 2 branch office
+        {"Edit", 12},                   // 3 own site agent
+        {"Edit", 3},                    // 4 own telephone
+        {"ComboBox", 10},               // 5 colour number
+        {"RadioButton", 1, 2, Switch},  // 6 outline type
+    });
+    return fields;
+}
+
+// After the 24 trade blocks; any line after it is ignored.
+const Field kClosingLine{"Edit29", Text, {}};  // electric power company
+
+}  // namespace
+
+std::string settingsPath(const Form& form) { return form.strFilePath + std::string(kSettingsFileName); }
+
+void Button79Click(const Form& form) {
+    std::vector<std::string> lines;
+    for (const Field& field : companyPart()) writeField(form, field, lines);
+    writeTradeBlocks(form, lines);
+    writeField(form, kClosingLine, lines);
+    replaceWholeFile(settingsPath(form), encodeLines(lines));
+}
+
+void Button3Click(Form& form) {
+    const std::string path = settingsPath(form);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    const std::vector<std::string> lines = decodeLines(readWholeFile(path));
+    LineReader reader(lines);
+    try {
+        reader.applyAll(form, companyPart());
+        reader.applyTradeBlocks(form);
+        reader.apply(form, kClosingLine);
+    } catch (const FileError& e) {
+        throw FileError(path + ": " + e.what());
+    }
+}
+
+}  // namespace krb::files
