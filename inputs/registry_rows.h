@@ -91,6 +91,8 @@ public:
     }
     Frames& note(std::string text) { groups_.back().notes.push_back(std::move(text)); return *this; }
     Frames& sameRow() { groups_.back().sameRow = true; return *this; }
+    // Frames added from now on belong to this screen.
+    Frames& onScreen(Screen screen) { screen_ = screen; return *this; }
 
     std::vector<Group> take() { return std::move(groups_); }
 
