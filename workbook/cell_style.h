@@ -1,0 +1,61 @@
+// The look of one cell, and the workbook's table of distinct looks: each cell
+// keeps a small style id, so a sheet of thousands of cells holds a few dozen
+// styles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace krb::workbook {
+
+inline constexpr const char* kDefaultFontName = "ＭＳ Ｐゴシック";
+inline constexpr double kDefaultFontSize = 11;
+
+// A colour index: 1..56 from the palette; 0 means automatic (font) or none (fill).
+inline constexpr int kNoColor = 0;
+
+// Border of one cell edge. Codes are those the application uses: lineStyle
+// 0 none, 1 continuous, 12 heavy frame line, or one of the dashed styles;
+// weight 1 hairline .. 4 thick.
+struct Border {
+    int lineStyle = 0;
+    int weight = 2;
+    bool operator==(const Border&) const = default;
+};
+
+struct CellStyle {
+    std::string fontName = kDefaultFontName;
+    double fontSize = kDefaultFontSize;
+    bool bold = false;
+    int fontColor = kNoColor;
+    int fillColor = kNoColor;
+    int horizontalAlignment = 1;  // 1 general
+    int verticalAlignment = 3;    // 3 bottom
+    bool shrinkToFit = false;
+    std::array<Border, 4> borders;  // left, right, top, bottom (Borders(1..4))
+    std::string numberFormat;      // as given; empty is the general format
+    bool operator==(const CellStyle&) const = default;
+};
+
+using StyleId = std::uint32_t;
+inline constexpr StyleId kDefaultStyle = 0;
+
+class StyleTable {
+public:
+    StyleTable();
+    StyleId intern(const CellStyle&);
+    const CellStyle& operator[](StyleId id) const { return styles_[id]; }
+    size_t size() const { return styles_.size(); }
+
+private:
+    struct Hash {
+        size_t operator()(const CellStyle&) const;
+    };
+    std::vector<CellStyle> styles_;
+    std::unordered_map<CellStyle, StyleId, Hash> ids_;
+};
+
+}  // namespace krb::workbook

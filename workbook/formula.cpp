@@ -1,0 +1,256 @@
+#include "workbook/formula.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "export/sheet.h"
+#include "workbook/address.h"
+#include "workbook/number_format.h"
+#include "workbook/serial_date.h"
+#include "workbook/typed_value.h"
+
+namespace krb::workbook {
+namespace {
+
+using Args = std::vector<CellValue>;
+
+struct Function {
+    int minArgs, maxArgs;
+    CellValue (*apply)(const Args&);
+};
+
+bool isError(const CellValue& v) { return v.kind == CellValue::Kind::Error; }
+
+// A value used as a number: empty is 0, a text is read as if typed.
+CellValue asNumber(const CellValue& v) {
+    switch (v.kind) {
+        case CellValue::Kind::Empty: return CellValue::ofNumber(0);
+        case CellValue::Kind::Number:
+        case CellValue::Kind::Error: return v;
+        case CellValue::Kind::Text: {
+            TypedEntry typed = readAsTyped(v.text);
+            if (typed.kind == TypedEntry::Kind::Number) return CellValue::ofNumber(typed.number);
+            return CellValue::ofError("#VALUE!");
+        }
+    }
+    return v;
+}
+
+std::string asText(const CellValue& v) {
+    return v.kind == CellValue::Kind::Number ? generalNumber(v.number) : v.text;
+}
+
+CellValue choose(const Args& args) {
+    CellValue index = asNumber(args[0]);
+    if (isError(index)) return index;
+    double n = std::trunc(index.number);
+    if (n < 1 || n >= static_cast<double>(args.size())) return CellValue::ofError("#VALUE!");
+    return args[static_cast<size_t>(n)];
+}
+
+CellValue weekday(const Args& args) {
+    CellValue serial = asNumber(args[0]);
+    if (isError(serial)) return serial;
+    CellValue type = args.size() > 1 ? asNumber(args[1]) : CellValue::ofNumber(1);
+    if (isError(type)) return type;
+    if (serial.number < 0) return CellValue::ofError("#NUM!");
+    int day = serialWeekday(serial.number);  // 0 = Sunday
+    int t = static_cast<int>(std::trunc(type.number));
+    if (t == 1 || t == 17) return CellValue::ofNumber(day + 1);
+    if (t == 2) return CellValue::ofNumber((day + 6) % 7 + 1);
+    if (t == 3) return CellValue::ofNumber((day + 6) % 7);
+    if (t >= 11 && t <= 16) return CellValue::ofNumber((day - (t - 10) + 7) % 7 + 1);  // week starts Monday..Sunday
+    return CellValue::ofError("#NUM!");
+}
+
+const std::map<std::string, Function, std::less<>>& functions() {
+    static const std::map<std::string, Function, std::less<>> table = {
+        {"CHOOSE", {2, 255, choose}},
+        {"WEEKDAY", {1, 2, weekday}},
+    };
+    return table;
+}
+
+// Recursive-descent reader. With a lookup it evaluates; without one it only
+// checks the syntax and builds the saved form.
+class Parser {
+public:
+    Parser(std::string_view text, const CellLookup* lookup) : s_(text), lookup_(lookup) {}
+
+    CellValue formula() {
+        expect('=');
+        CellValue v = concatenation();
+        skipBlanks();
+        if (pos_ != s_.size()) fail();
+        return v;
+    }
+    const std::string& normalized() const { return out_; }
+
+private:
+    [[noreturn]] void fail() const {
+        throw sheet::SheetError("not a valid formula: \"" + std::string(s_) + "\"");
+    }
+    void skipBlanks() {
+        while (pos_ < s_.size() && s_[pos_] == ' ') out_ += s_[pos_++];
+    }
+    bool accept(char c) {
+        skipBlanks();
+        if (pos_ < s_.size() && s_[pos_] == c) {
+            out_ += s_[pos_++];
+            return true;
+        }
+        return false;
+    }
+    void expect(char c) {
+        if (!accept(c)) fail();
+    }
+
+    CellValue concatenation() {
+        CellValue v = additive();
+        while (accept('&')) {
+            CellValue rhs = additive();
+            if (isError(v)) continue;
+            v = isError(rhs) ? rhs : CellValue::ofText(asText(v) + asText(rhs));
+        }
+        return v;
+    }
+    CellValue additive() {
+        CellValue v = term();
+        for (char op; (op = accept('+') ? '+' : accept('-') ? '-' : 0);) v = arithmetic(v, term(), op);
+        return v;
+    }
+    CellValue term() {
+        CellValue v = unary();
+        for (char op; (op = accept('*') ? '*' : accept('/') ? '/' : 0);) v = arithmetic(v, unary(), op);
+        return v;
+    }
+    CellValue unary() {
+        if (accept('-')) return arithmetic(CellValue::ofNumber(0), unary(), '-');
+        if (accept('+')) return unary();
+        return primary();
+    }
+    static CellValue arithmetic(const CellValue& a, const CellValue& b, char op) {
+        CellValue x = asNumber(a), y = asNumber(b);
+        if (isError(x)) return x;
+        if (isError(y)) return y;
+        switch (op) {
+            case '+': return CellValue::ofNumber(x.number + y.number);
+            case '-': return CellValue::ofNumber(x.number - y.number);
+            case '*': return CellValue::ofNumber(x.number * y.number);
+            default:
+                if (y.number == 0) return CellValue::ofError("#DIV/0!");
+                return CellValue::ofNumber(x.number / y.number);
+        }
+    }
+
+    CellValue primary() {
+        skipBlanks();
+        if (pos_ >= s_.size()) fail();
+        char c = s_[pos_];
+        if (c == '(') {
+            accept('(');
+            CellValue v = concatenation();
+            expect(')');
+            return v;
+        }
+        if (c == '"') return stringLiteral();
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return numberLiteral();
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '$' || c == '_') return nameOrReference();
+        fail();
+    }
+
+    CellValue stringLiteral() {
+        std::string text;
+        out_ += s_[pos_++];
+        for (;;) {
+            if (pos_ >= s_.size()) fail();
+            char c = s_[pos_++];
+            out_ += c;
+            if (c == '"') {
+                if (pos_ < s_.size() && s_[pos_] == '"') {
+                    out_ += s_[pos_++];
+                    text += '"';
+                } else {
+                    return CellValue::ofText(text);
+                }
+            } else {
+                text += c;
+            }
+        }
+    }
+
+    CellValue numberLiteral() {
+        size_t start = pos_;
+        while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.')) ++pos_;
+        double n = 0;
+        auto [end, ec] = std::from_chars(s_.data() + start, s_.data() + pos_, n);
+        if (ec != std::errc() || end != s_.data() + pos_) fail();
+        out_ += s_.substr(start, pos_ - start);
+        return CellValue::ofNumber(n);
+    }
+
+    CellValue nameOrReference() {
+        size_t start = pos_;
+        while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '$' ||
+                                    s_[pos_] == '_' || s_[pos_] == '.'))
+            ++pos_;
+        std::string name(s_.substr(start, pos_ - start));
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        out_ += name;
+        if (pos_ < s_.size() && s_[pos_] == '(') return call(name);
+        if (name.find_first_of("0123456789") != std::string::npos) {
+            sheet::Area ref = parseAddress(name);  // throws for a malformed reference
+            if (!lookup_) return {};
+            return lookup_ ? (*lookup_)(ref.firstRow, ref.firstCol) : CellValue{};
+        }
+        if (name == "TRUE" || name == "FALSE") return CellValue::ofNumber(name == "TRUE");
+        return CellValue::ofError("#NAME?");  // an undefined name
+    }
+
+    CellValue call(const std::string& name) {
+        expect('(');
+        Args args;
+        skipBlanks();
+        if (!accept(')')) {
+            do args.push_back(concatenation());
+            while (accept(','));
+            expect(')');
+        }
+        auto fn = functions().find(name);
+        if (fn == functions().end()) return CellValue::ofError("#NAME?");
+        if (static_cast<int>(args.size()) < fn->second.minArgs || static_cast<int>(args.size()) > fn->second.maxArgs)
+            fail();
+        if (!lookup_) return {};
+        for (const CellValue& arg : args)
+            if (isError(arg) && fn->first != "CHOOSE") return arg;
+        if (isError(args[0])) return args[0];
+        return fn->second.apply(args);
+    }
+
+    std::string_view s_;
+    const CellLookup* lookup_;
+    size_t pos_ = 0;
+    std::string out_;
+};
+
+}  // namespace
+
+std::string normalizeFormula(std::string_view formula) {
+    Parser parser(formula, nullptr);
+    parser.formula();
+    return parser.normalized();
+}
+
+CellValue evaluateFormula(std::string_view formula, const CellLookup& lookup) {
+    try {
+        return Parser(formula, &lookup).formula();
+    } catch (const sheet::SheetError&) {
+        return CellValue::ofError("#NAME?");
+    }
+}
+
+}  // namespace krb::workbook

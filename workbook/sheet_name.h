@@ -1,0 +1,16 @@
+// The application's rules for worksheet names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace krb::workbook {
+
+inline constexpr size_t kMaxSheetNameLength = 31;  // characters, not bytes
+
+// Why `name` cannot name a sheet (ignoring uniqueness), or empty when it can.
+std::string sheetNameFault(std::string_view name);
+// The names equal without regard to case (ASCII and full-width Latin letters).
+bool sameSheetName(std::string_view a, std::string_view b);
+
+}  // namespace krb::workbook

@@ -1,0 +1,312 @@
+#include <unordered_map>
+
+#include "workbook/address.h"
+#include "workbook/codes.h"
+#include "workbook/engine.h"
+#include "workbook/formula.h"
+#include "workbook/number_format.h"
+#include "workbook/serial_date.h"
+
+namespace krb::workbook {
+namespace {
+
+std::uint64_t key(int row, int column) { return static_cast<std::uint64_t>(row) << 16 | column; }
+
+// A single call that would touch more cells than this is refused rather than
+// filling memory: the sheets format blocks of at most some thousand cells.
+constexpr long long kMaxCellsPerCall = 1'000'000;
+
+void checkSize(const sheet::Area& a) {
+    long long cells = static_cast<long long>(a.lastRow - a.firstRow + 1) * (a.lastCol - a.firstCol + 1);
+    if (cells > kMaxCellsPerCall) throw sheet::SheetError("range too large to format: " + areaName(a));
+}
+
+bool overlaps(const sheet::Area& a, const sheet::Area& b) {
+    return a.firstRow <= b.lastRow && b.firstRow <= a.lastRow && a.firstCol <= b.lastCol && b.firstCol <= a.lastCol;
+}
+
+bool inside(const sheet::Area& a, int row, int column) {
+    return row >= a.firstRow && row <= a.lastRow && column >= a.firstCol && column <= a.lastCol;
+}
+
+class EngineColumn final : public sheet::Column {
+public:
+    EngineColumn(EngineWorksheet& sheet, int index) : sheet_(sheet), index_(index) {}
+    void setColumnWidth(double characters) override { sheet_.setColumnWidth(index_, characters); }
+
+private:
+    EngineWorksheet& sheet_;
+    int index_;
+};
+
+}  // namespace
+
+EngineWorksheet::EngineWorksheet(EngineWorkbook& book, std::string name) : book_(book), name_(std::move(name)) {}
+
+void EngineWorksheet::setName(std::string_view name) {
+    book_.checkSheetName(name, this);
+    name_ = std::string(name);
+}
+
+sheet::Area EngineWorksheet::parseArea(std::string_view address) const { return parseAddress(address); }
+
+sheet::Column& EngineWorksheet::columns(int index) {
+    if (index < 1 || index > kMaxColumn) throw sheet::SheetError("no column " + std::to_string(index));
+    auto& column = columns_[index];
+    if (!column) column = std::make_unique<EngineColumn>(*this, index);
+    return *column;
+}
+
+void EngineWorksheet::setColumnWidth(int column, double characters) {
+    if (!(characters >= 0 && characters <= 255))
+        throw sheet::SheetError("column width out of range: " + std::to_string(characters));
+    columnWidths_[column] = characters;
+}
+
+void EngineWorksheet::addVPageBreak(const sheet::Range& at) {
+    if (at.area().firstCol > 1) vBreaks_.insert(at.area().firstCol);
+}
+
+void EngineWorksheet::addHPageBreak(const sheet::Range& at) {
+    if (at.area().firstRow > 1) hBreaks_.insert(at.area().firstRow);
+}
+
+sheet::Application& EngineWorksheet::application() { return book_.application(); }
+
+// ---- values ----
+
+const sheet::Area* EngineWorksheet::mergeAt(int row, int column) const {
+    for (const sheet::Area& m : merges_)
+        if (inside(m, row, column)) return &m;
+    return nullptr;
+}
+
+// The cells of an area that take a value: in a merged area only its top-left.
+template <class Store>
+void EngineWorksheet::forEachValueCell(const sheet::Area& area, Store store) {
+    for (int r = area.firstRow; r <= area.lastRow; ++r)
+        for (int c = area.firstCol; c <= area.lastCol; ++c) {
+            const sheet::Area* merge = mergeAt(r, c);
+            if (!merge || (merge->firstRow == r && merge->firstCol == c)) store(cells_[key(r, c)]);
+        }
+}
+
+void EngineWorksheet::storeEntry(Cell& cell, const TypedEntry& entry, std::string_view typed) {
+    const CellStyle& style = book_.styles()[cell.style];
+    if (isTextFormat(style.numberFormat)) {  // a text cell keeps what is typed as it stands
+        cell.kind = typed.empty() ? Cell::Kind::Empty : Cell::Kind::Text;
+        cell.text = std::string(typed);
+        return;
+    }
+    cell.kind = entry.kind == TypedEntry::Kind::Number    ? Cell::Kind::Number
+                : entry.kind == TypedEntry::Kind::Formula ? Cell::Kind::Formula
+                : entry.text.empty()                      ? Cell::Kind::Empty
+                                                          : Cell::Kind::Text;
+    cell.text = entry.text;
+    cell.number = entry.number;
+    if (!entry.format.empty() && isGeneralFormat(style.numberFormat)) {
+        CellStyle formatted = style;
+        formatted.numberFormat = entry.format;
+        cell.style = book_.styles().intern(formatted);
+    }
+}
+
+void EngineWorksheet::setValue(const sheet::Area& area, std::string_view text) {
+    checkSize(area);
+    TypedEntry entry = readAsTyped(text);
+    if (entry.kind == TypedEntry::Kind::Formula) entry.text = normalizeFormula(text);
+    forEachValueCell(area, [&](Cell& cell) { storeEntry(cell, entry, text); });
+}
+
+void EngineWorksheet::setDate(const sheet::Area& area, sheet::CellDate date) {
+    auto serial = dateSerial(date.year, date.month, date.day);
+    if (!serial)
+        throw sheet::SheetError("not a date the sheet can hold: " + std::to_string(date.year) + "/" +
+                                std::to_string(date.month) + "/" + std::to_string(date.day));
+    TypedEntry entry{TypedEntry::Kind::Number, *serial, {}, "yyyy/m/d"};
+    checkSize(area);
+    forEachValueCell(area, [&](Cell& cell) {
+        CellStyle style = book_.styles()[cell.style];
+        if (isTextFormat(style.numberFormat)) {  // a date put into a text cell makes it a date cell
+            style.numberFormat.clear();
+            cell.style = book_.styles().intern(style);
+        }
+        storeEntry(cell, entry, {});
+    });
+}
+
+const Cell* EngineWorksheet::cell(int row, int column) const {
+    auto it = cells_.find(key(row, column));
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+CellValue EngineWorksheet::computed(int row, int column, int depth) const {
+    const Cell* c = cell(row, column);
+    if (!c) return {};
+    switch (c->kind) {
+        case Cell::Kind::Empty: return {};
+        case Cell::Kind::Text: return CellValue::ofText(c->text);
+        case Cell::Kind::Number: return CellValue::ofNumber(c->number);
+        case Cell::Kind::Formula: break;
+    }
+    std::uint64_t k = key(row, column);
+    if (depth > 200) return CellValue::ofError("#REF!");  // a chain too long to follow
+    if (!evaluating_.insert(k).second) return CellValue::ofNumber(0);  // a circular reference shows 0
+    CellValue v = evaluateFormula(c->text, [&](int r, int col) { return computed(r, col, depth + 1); });
+    evaluating_.erase(k);
+    return v;
+}
+
+CellValue EngineWorksheet::result(int row, int column) const {
+    CellValue v = computed(row, column, 0);
+    const Cell* c = cell(row, column);
+    if (c && c->kind == Cell::Kind::Formula && v.kind == CellValue::Kind::Empty) return CellValue::ofNumber(0);
+    return v;
+}
+
+std::string EngineWorksheet::shown(const Cell& c, int row, int column) const {
+    CellValue v = c.kind == Cell::Kind::Formula ? result(row, column) : computed(row, column, 0);
+    if (v.kind == CellValue::Kind::Number) return formatNumber(v.number, book_.styles()[c.style].numberFormat);
+    return v.text;
+}
+
+std::string EngineWorksheet::value(const sheet::Area& area) const {
+    const Cell* c = cell(area.firstRow, area.firstCol);
+    return c ? shown(*c, area.firstRow, area.firstCol) : std::string();
+}
+
+// ---- styles ----
+
+template <class Change>
+void EngineWorksheet::restyle(const sheet::Area& area, Change change) {
+    checkSize(area);
+    std::unordered_map<StyleId, StyleId> done;  // old style -> new style, within this call
+    for (int r = area.firstRow; r <= area.lastRow; ++r)
+        for (int c = area.firstCol; c <= area.lastCol; ++c) {
+            Cell& cell = cells_[key(r, c)];
+            auto [it, added] = done.try_emplace(cell.style);
+            if (added) {
+                CellStyle style = book_.styles()[cell.style];
+                change(style);
+                it->second = book_.styles().intern(style);
+            }
+            cell.style = it->second;
+        }
+}
+
+void EngineWorksheet::setFontName(const sheet::Area& area, std::string_view name) {
+    if (name.empty() || name.size() > 255) throw sheet::SheetError("not a font name: \"" + std::string(name) + "\"");
+    restyle(area, [&](CellStyle& s) { s.fontName = std::string(name); });
+}
+
+void EngineWorksheet::setFontSize(const sheet::Area& area, double points) {
+    if (!(points >= 1 && points <= 409)) throw sheet::SheetError("font size out of range: " + std::to_string(points));
+    restyle(area, [&](CellStyle& s) { s.fontSize = points; });
+}
+
+void EngineWorksheet::setFontBold(const sheet::Area& area, bool on) {
+    restyle(area, [&](CellStyle& s) { s.bold = on; });
+}
+
+void EngineWorksheet::setFontColorIndex(const sheet::Area& area, int index) {
+    int color = checkedColorIndex(index);
+    restyle(area, [&](CellStyle& s) { s.fontColor = color; });
+}
+
+void EngineWorksheet::setInteriorColorIndex(const sheet::Area& area, int index) {
+    int color = checkedColorIndex(index);
+    restyle(area, [&](CellStyle& s) { s.fillColor = color; });
+}
+
+void EngineWorksheet::setShrinkToFit(const sheet::Area& area, bool on) {
+    restyle(area, [&](CellStyle& s) { s.shrinkToFit = on; });
+}
+
+void EngineWorksheet::setHorizontalAlignment(const sheet::Area& area, int code) {
+    int alignment = checkedHorizontalAlignment(code);
+    restyle(area, [&](CellStyle& s) { s.horizontalAlignment = alignment; });
+}
+
+void EngineWorksheet::setVerticalAlignment(const sheet::Area& area, int code) {
+    int alignment = checkedVerticalAlignment(code);
+    restyle(area, [&](CellStyle& s) { s.verticalAlignment = alignment; });
+}
+
+void EngineWorksheet::setBorderLineStyle(const sheet::Area& area, int edge, int style) {
+    int e = checkedEdge(edge), lineStyle = checkedLineStyle(style);
+    restyle(area, [&](CellStyle& s) { s.borders[e].lineStyle = lineStyle; });
+}
+
+void EngineWorksheet::setBorderWeight(const sheet::Area& area, int edge, int weight) {
+    int e = checkedEdge(edge), w = checkedWeight(weight);
+    restyle(area, [&](CellStyle& s) {
+        s.borders[e].weight = w;
+        if (s.borders[e].lineStyle == kLineNone) s.borders[e].lineStyle = kLineContinuous;  // a weight draws the line
+    });
+}
+
+void EngineWorksheet::setNumberFormatLocal(const sheet::Area& area, std::string_view format) {
+    checkFormat(format);
+    std::string f = isGeneralFormat(format) ? std::string() : std::string(format);
+    restyle(area, [&](CellStyle& s) { s.numberFormat = f; });
+}
+
+// ---- merges and rows ----
+
+void EngineWorksheet::setMergeCells(const sheet::Area& area, bool on) {
+    std::erase_if(merges_, [&](const sheet::Area& m) { return overlaps(m, area); });
+    if (!on || (area.firstRow == area.lastRow && area.firstCol == area.lastCol)) return;
+    checkSize(area);
+    merges_.push_back(area);
+    // Merging keeps the top-left value only.
+    for (auto it = cells_.lower_bound(key(area.firstRow, 0)); it != cells_.end() && (it->first >> 16) <= static_cast<std::uint64_t>(area.lastRow); ++it) {
+        int r = static_cast<int>(it->first >> 16), c = static_cast<int>(it->first & 0xFFFF);
+        if (inside(area, r, c) && !(r == area.firstRow && c == area.firstCol)) {
+            it->second.kind = Cell::Kind::Empty;
+            it->second.text.clear();
+            it->second.number = 0;
+        }
+    }
+}
+
+void EngineWorksheet::setRowHeight(const sheet::Area& area, double points) {
+    if (!(points >= 0 && points <= 409)) throw sheet::SheetError("row height out of range: " + std::to_string(points));
+    for (int r = area.firstRow; r <= area.lastRow; ++r) rowHeights_[r] = points;
+}
+
+// ---- inspection ----
+
+Cell::Kind EngineWorksheet::kind(std::string_view address) const {
+    sheet::Area a = parseAddress(address);
+    const Cell* c = cell(a.firstRow, a.firstCol);
+    return c ? c->kind : Cell::Kind::Empty;
+}
+
+std::string EngineWorksheet::text(std::string_view address) const { return value(parseAddress(address)); }
+
+const CellStyle& EngineWorksheet::style(std::string_view address) const {
+    sheet::Area a = parseAddress(address);
+    return style(a.firstRow, a.firstCol);
+}
+
+const CellStyle& EngineWorksheet::style(int row, int column) const {
+    const Cell* c = cell(row, column);
+    return book_.styles()[c ? c->style : kDefaultStyle];
+}
+
+bool EngineWorksheet::isMerged(std::string_view area) const {
+    sheet::Area a = parseAddress(area);
+    return std::find(merges_.begin(), merges_.end(), a) != merges_.end();
+}
+
+double EngineWorksheet::rowHeight(int row) const {
+    auto it = rowHeights_.find(row);
+    return it == rowHeights_.end() ? kDefaultRowHeight : it->second;
+}
+
+double EngineWorksheet::columnWidth(int column) const {
+    auto it = columnWidths_.find(column);
+    return it == columnWidths_.end() ? kDefaultColumnWidth : it->second;
+}
+
+}  // namespace krb::workbook
