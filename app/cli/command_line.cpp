@@ -1,6 +1,6 @@
 #include "app/cli/command_line.h"
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -40,10 +40,9 @@ Date parseDate(const std::string& text) {
 }
 
 Date systemToday() {
-    const auto now = std::chrono::system_clock::now();
-    const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(
-        std::chrono::zoned_time{std::chrono::current_zone(), now}.get_local_time())};
-    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
 }
 
 std::string withDelimiter(std::string folder) {
