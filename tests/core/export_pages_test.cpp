@@ -21,10 +21,14 @@ struct Page {
     Form form;
     RecordingApplication app{log, 1};
     RecordingSheet& sheet = static_cast<RecordingSheet&>(app.workbooksAdd().worksheets(1));
+    std::string lastProgress;
     Page() {
         form.setText("ComboBox10", "55");
         form.setObserver([this](std::string_view name) {
-            if (name == "ProgressBar3") log.push_back("progress " + std::to_string(form.progressPosition()));
+            if (name != "ProgressBar3") return;
+            const std::string now =
+                "progress " + std::to_string(form.progressPosition()) + "/" + std::to_string(form.progressMaximum());
+            if (now != lastProgress) log.push_back(lastProgress = now);
         });
     }
 };
@@ -68,15 +72,15 @@ TEST(Cover, WritesEveryStepInOrder) {
     const Log expected = concat({
         {"1 Name 表紙", "1 A1:J50 FontName ＭＳ Ｐ明朝", "1 A1:A50 RowHeight 16.5"},
         kSinglePageFrame,
-        {"progress 1", "1 C15:H15 FontName ＭＳ 明朝", "1 C15:H15 MergeCells 1", "1 C15:H15 RowHeight 22.5",
+        {"progress 1/100", "1 C15:H15 FontName ＭＳ 明朝", "1 C15:H15 MergeCells 1", "1 C15:H15 RowHeight 22.5",
          "1 C15:H15 FontSize 20", "1 C15:H15 HorizontalAlignment 3", "1 C15:H15 VerticalAlignment 2",
-         "1 C15:H15 ShrinkToFit 1", "1 C15:H15 Value 施 工 計 画 書", "progress 2"},
+         "1 C15:H15 ShrinkToFit 1", "1 C15:H15 Value 施 工 計 画 書", "progress 2/100"},
         textBlock("C17:H17", "ＭＳ 明朝", "12"),
-        {"1 C17:H17 Value ○○ビル新築工事", "progress 3"},
+        {"1 C17:H17 Value ○○ビル新築工事", "progress 3/100"},
         textBlock("C25:H25", "ＭＳ 明朝", "12"),
-        {"1 C25:H25 Value  電気設備工事 ", "progress 4"},
+        {"1 C25:H25 Value  電気設備工事 ", "progress 4/100"},
         textBlock("C40:H40", "ＭＳ 明朝", "9"),
-        {"progress 5", "1 C40:H40 Value   2020年5月1日 ", "progress 6"},
+        {"progress 5/100", "1 C40:H40 Value   2020年5月1日 ", "progress 6/100"},
         textBlock("C43:H43", nullptr, "12"),
         {"1 C43:H43 Value 山田電気株式会社", "1 J1:J48 InteriorColorIndex 55", "CutCopyMode 0"},
     });
@@ -109,7 +113,7 @@ TEST(Contents, WritesFrameThenEntriesThenProgressThenBand) {
         {"1 Name 目 次", "1 A1:J100 FontName ＭＳ 明朝", "1 A1:A100 RowHeight 16.5",
          "1 I8:I100 HorizontalAlignment 6"},
         kSinglePageFrame,
-        {"1 E5 Value     目   次", "1 E5 Bold 1", "1 D10 Value 1.工事概要", "1 I10 Value P1", "progress 0",
+        {"1 E5 Value     目   次", "1 E5 Bold 1", "1 D10 Value 1.工事概要", "1 I10 Value P1", "progress 0/1",
          "1 J1:J48 InteriorColorIndex 55"},
     });
     EXPECT_EQ(page.log, expected);

@@ -74,11 +74,8 @@ public:
     void put(const std::string& call) { log_.push_back(std::to_string(index_) + " " + call); }
     void put(const sheet::Area& a, const std::string& call) { put(areaText(a) + " " + call); }
 
-    // The value last written to a cell, "" when none.
-    std::string cell(const std::string& address) const {
-        auto it = values_.find(areaText(parseArea(address)));
-        return it == values_.end() ? std::string() : it->second;
-    }
+    // The value last written to a cell (a range writes its top-left cell), "" when none.
+    std::string cell(const std::string& address) const { return value(parseArea(address)); }
 
     std::string name() const override { return name_; }
     void setName(std::string_view name) override {
@@ -114,13 +111,16 @@ public:
     sheet::Application& application() override { return app_; }
 
     void setValue(const sheet::Area& a, std::string_view text) override {
-        values_[areaText(a)] = text;
+        values_[{a.firstRow, a.firstCol}] = text;
         put(a, "Value " + std::string(text));
     }
     void setDate(const sheet::Area& a, sheet::CellDate d) override {
         put(a, "Date " + std::to_string(d.year) + "/" + std::to_string(d.month) + "/" + std::to_string(d.day));
     }
-    std::string value(const sheet::Area& a) const override { return cell(areaText(a)); }
+    std::string value(const sheet::Area& a) const override {
+        auto it = values_.find({a.firstRow, a.firstCol});
+        return it == values_.end() ? std::string() : it->second;
+    }
     void setFontName(const sheet::Area& a, std::string_view v) override { put(a, "FontName " + std::string(v)); }
     void setFontSize(const sheet::Area& a, double v) override { put(a, "FontSize " + formatNumber(v)); }
     void setFontBold(const sheet::Area& a, bool v) override { put(a, "Bold " + formatNumber(v)); }
@@ -152,7 +152,7 @@ private:
     std::string name_;
     RecordingPage page_;
     std::vector<std::unique_ptr<RecordingColumn>> columns_;
-    std::map<std::string, std::string> values_;
+    std::map<std::pair<int, int>, std::string> values_;
 };
 
 inline void RecordingPage::put(const std::string& member, double v) {

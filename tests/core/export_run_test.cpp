@@ -8,26 +8,33 @@
 #include "export/chapter_table.h"
 #include "export/export_run.h"
 #include "tests/core/export_recording_sheet.h"
+#include "workbook/engine.h"
 
 namespace krb {
 namespace {
 
 using testing::Log;
 using testing::RecordingApplication;
-using testing::RecordingBook;
 
 constexpr std::string_view kNote = "※すべて入力例で記入しています、自分で修正して使ってください。";
+
+// The form as the window holds it after start: a document date of 2020/5/1.
+struct StartedForm : Form {
+    StartedForm() { FormCreate(Date{2020, 5, 1}, "/nonexistent/kanrobe"); }
+};
 
 void tickOnly(Form& form, std::initializer_list<std::string_view> boxes) {
     for (const ChapterRow& row : chapterTable()) form.setChecked(row.box, false);
     for (auto box : boxes) form.setChecked(box, true);
 }
 
-RecordingBook& bookOf(const ExportedWorkbook& result) {
-    return static_cast<RecordingApplication&>(*result.application).book();
+sheet::ApplicationFactory engine(int sheetsInNewWorkbook = 1) {
+    return [sheetsInNewWorkbook] { return workbook::createApplication(sheetsInNewWorkbook); };
 }
 
-std::vector<std::string> sheetNames(RecordingBook& book) {
+const workbook::EngineWorkbook& bookOf(const ExportedWorkbook& result) { return workbook::inspect(*result.workbook); }
+
+std::vector<std::string> sheetNames(const workbook::EngineWorkbook& book) {
     std::vector<std::string> names;
     for (int i = 1; i <= book.sheetsCount(); ++i) names.push_back(book.sheet(i).name());
     return names;
@@ -48,11 +55,10 @@ TEST(ExportRun, SheetSequenceFollowsTheTickedChapters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Form form;
+        StartedForm form;
         tickOnly(form, {});
         for (auto box : c.ticked) form.setChecked(box, true);
-        Log log;
-        ExportedWorkbook result = Button128Click(form, testing::recordingFactory(log));
+        ExportedWorkbook result = Button128Click(form, engine());
         ASSERT_NE(result.workbook, nullptr);
         EXPECT_TRUE(result.application->visible());
         auto names = sheetNames(bookOf(result));
@@ -63,40 +69,35 @@ TEST(ExportRun, SheetSequenceFollowsTheTickedChapters) {
 }
 
 TEST(ExportRun, AllSeventeenChaptersUseThirtySixSheets) {
-    Form form;
+    StartedForm form;
     for (const ChapterRow& row : chapterTable()) form.setChecked(row.box, true);
-    Log log;
-    ExportedWorkbook result = Button128Click(form, testing::recordingFactory(log));
+    ExportedWorkbook result = Button128Click(form, engine());
     ASSERT_NE(result.workbook, nullptr);
-    RecordingBook& book = bookOf(result);
+    const workbook::EngineWorkbook& book = bookOf(result);
     int k = 1;
     for (const ChapterRow& row : chapterTable()) {
         const std::string number = std::to_string(k);
         EXPECT_EQ(book.sheet(2 * k + 1).name(), number);
-        EXPECT_EQ(book.sheet(2 * k + 1).cell("C15"), number + "." + std::string(row.title));
+        EXPECT_EQ(book.sheet(2 * k + 1).text("C15"), number + "." + std::string(row.title));
         EXPECT_EQ(book.sheet(2 * k + 2).name(), number + "." + std::string(row.title));
         ++k;
     }
     EXPECT_EQ(book.sheet(37).name(), "Sheet37");
-    EXPECT_TRUE(testing::callsOn(log, 37).empty());
+    EXPECT_TRUE(book.sheet(37).cells().empty());
 }
 
 TEST(ExportRun, SuppliesSheetsUpToThirtySevenAndKeepsMore) {
     for (auto [initial, expected] : {std::pair{1, 37}, {3, 37}, {36, 37}, {37, 37}, {40, 40}}) {
         SCOPED_TRACE(initial);
-        Form form;
-        Log log;
-        ExportedWorkbook result = Button128Click(form, testing::recordingFactory(log, initial));
+        StartedForm form;
+        ExportedWorkbook result = Button128Click(form, engine(initial));
         ASSERT_NE(result.workbook, nullptr);
         EXPECT_EQ(result.workbook->sheetsCount(), expected);
-        if (initial > 36) {
-            EXPECT_EQ(std::count(log.begin(), log.end(), "sheets.add"), 0);
-        }
     }
 }
 
 TEST(ExportRun, PendingChapterGetsItsNameAndTail) {
-    Form form;
+    StartedForm form;
     tickOnly(form, {"CheckBox57"});
     form.setText("ComboBox10", "41");
     Log log;
@@ -110,19 +111,20 @@ struct ProgressTrace {
     std::vector<std::pair<int, int>> steps;
     void follow(Form& form) {
         form.setObserver([this, &form](std::string_view name) {
-            if (name == "ProgressBar3") steps.emplace_back(form.progressPosition(), form.progressMaximum());
+            const std::pair now{form.progressPosition(), form.progressMaximum()};
+            if (name == "ProgressBar3" && (steps.empty() || steps.back() != now)) steps.push_back(now);
         });
     }
 };
 
 TEST(ExportRun, ProgressMovesThroughCoverContentsAndChapters) {
-    Form form;
+    StartedForm form;
     tickOnly(form, {"CheckBox42", "CheckBox55", "CheckBox58"});
     ProgressTrace trace;
     trace.follow(form);
-    Log log;
-    ASSERT_NE(Button128Click(form, testing::recordingFactory(log)).workbook, nullptr);
+    ASSERT_NE(Button128Click(form, engine()).workbook, nullptr);
     const std::vector<std::pair<int, int>> expected = {
+        {0, 100},                                                    // the strip shown
         {1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100},  // the cover's six steps
         {6, 3},  {0, 3},                                             // the contents: maximum, then position
         {4, 3},  {6, 3},   {8, 3},                                   // each chapter sheet's index
@@ -135,19 +137,19 @@ TEST(ExportRun, ProgressMovesThroughCoverContentsAndChapters) {
 
     // The maximum stays, so the next run's cover moves against it.
     trace.steps.clear();
-    ASSERT_NE(Button128Click(form, testing::recordingFactory(log)).workbook, nullptr);
-    EXPECT_EQ(trace.steps.front(), (std::pair{1, 3}));
+    ASSERT_NE(Button128Click(form, engine()).workbook, nullptr);
+    ASSERT_GE(trace.steps.size(), 2u);
+    EXPECT_EQ(trace.steps[1], (std::pair{1, 3}));
 }
 
 TEST(ExportRun, ShowsTheStripWhileRunning) {
-    Form form;
+    StartedForm form;
     tickOnly(form, {"CheckBox57"});
     bool stripShownDuringCover = false, noteClearedDuringCover = false;
-    Log log;
-    auto factory = [&]() -> std::unique_ptr<sheet::Application> {
+    auto factory = [&] {
         stripShownDuringCover = form.visible("Panel48") && form.visible("ProgressBar3");
         noteClearedDuringCover = form.caption("Label255").empty();
-        return std::make_unique<RecordingApplication>(log, 1);
+        return workbook::createApplication();
     };
     ASSERT_NE(Button128Click(form, factory).workbook, nullptr);
     EXPECT_TRUE(stripShownDuringCover);
@@ -163,7 +165,7 @@ TEST(ExportRun, FailureRestoresTheWindowAndReturnsNothing) {
     for (const Case& c : {Case{"letters as the colour number", "abc", false},
                           Case{"the application cannot be created", "55", true}}) {
         SCOPED_TRACE(c.what);
-        Form form;
+        StartedForm form;
         form.setText("ComboBox10", c.colour);
         form.setText("Edit1", "山田電気");
         Log log;
@@ -182,7 +184,7 @@ TEST(ExportRun, FailureRestoresTheWindowAndReturnsNothing) {
 }
 
 TEST(ExportRun, LettersAsColourNumberFailAfterTheCoverTexts) {
-    Form form;
+    StartedForm form;
     form.setText("ComboBox10", "abc");
     form.setText("Edit1", "山田電気");
     Log log;
@@ -194,7 +196,7 @@ TEST(ExportRun, LettersAsColourNumberFailAfterTheCoverTexts) {
 
     // The user can start again at once.
     form.setText("ComboBox10", "55");
-    EXPECT_NE(Button128Click(form, testing::recordingFactory(log)).workbook, nullptr);
+    EXPECT_NE(Button128Click(form, engine()).workbook, nullptr);
 }
 
 }  // namespace
