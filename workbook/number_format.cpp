@@ -1,5 +1,6 @@
 #include "workbook/number_format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -109,8 +110,11 @@ std::string formatFixed(double value, const std::vector<Token>& tokens) {
         }
     }
     if (percent) value *= 100;
+    decimals = std::min(decimals, 30);
+    double scale = std::pow(10.0, decimals);
+    double rounded = std::round(std::fabs(value) * scale) / scale;  // halves away from zero
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(value));
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
     std::string number = buffer;
     size_t point = number.find('.');
     std::string whole = number.substr(0, point);

@@ -1,11 +1,167 @@
 #include "workbook/xlsx_writer.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include <xlsxwriter.h>
+
+#include "workbook/address.h"
 #include "workbook/engine.h"
+#include "workbook/xlsx_format.h"
 
 namespace krb::workbook {
+namespace {
 
-void writeXlsx(const EngineWorkbook&, const std::string& path) {
-    throw sheet::SheetError("saving is not available yet: " + path);
+void check(lxw_error error, const std::string& what) {
+    if (error != LXW_NO_ERROR) throw sheet::SheetError(what + ": " + lxw_strerror(error));
+}
+
+// The library's breaks: zero-based rows or columns, ending in 0; the file
+// format holds at most 1023.
+template <class Index>
+std::vector<Index> breakList(const std::set<int>& starts) {
+    std::vector<Index> list;
+    for (int start : starts)
+        if (list.size() < 1023) list.push_back(static_cast<Index>(start - 1));
+    list.push_back(0);
+    return list;
+}
+
+class SheetWriter {
+public:
+    SheetWriter(lxw_worksheet* out, const EngineWorksheet& sheet, FormatCache& formats)
+        : out_(out), sheet_(sheet), formats_(formats) {}
+
+    void write() {
+        worksheet_set_default_row(out_, kDefaultRowHeight, LXW_FALSE);
+        writeColumns();
+        for (const auto& [row, height] : sheet_.rowHeights())
+            check(worksheet_set_row(out_, row - 1, height, nullptr), where(row, 1));
+        writeMerges();
+        for (const auto& [key, cell] : sheet_.cells())
+            writeCell(static_cast<int>(key >> 16), static_cast<int>(key & 0xFFFF), cell);
+        writePageSetup();
+    }
+
+private:
+    std::string where(int row, int column) const {
+        return "sheet \"" + sheet_.name() + "\" " + workbook::cellName(row, column);
+    }
+
+    void writeColumns() {
+        const auto& widths = sheet_.columnWidths();
+        for (auto it = widths.begin(); it != widths.end();) {  // one entry per run of equal widths
+            auto end = std::next(it);
+            int last = it->first;
+            while (end != widths.end() && end->first == last + 1 && end->second == it->second) last = (end++)->first;
+            check(worksheet_set_column(out_, it->first - 1, last - 1, it->second, nullptr), where(1, it->first));
+            it = end;
+        }
+    }
+
+    // The library writes the merged area's cells itself; each cell is then
+    // written again with its own content and look.
+    void writeMerges() {
+        for (const sheet::Area& m : sheet_.merges()) {
+            check(worksheet_merge_range(out_, m.firstRow - 1, m.firstCol - 1, m.lastRow - 1, m.lastCol - 1, "",
+                                        formats_(styleOf(m.firstRow, m.firstCol))),
+                  where(m.firstRow, m.firstCol));
+            for (int r = m.firstRow; r <= m.lastRow; ++r)
+                for (int c = m.firstCol; c <= m.lastCol; ++c)
+                    if (!sheet_.cell(r, c))
+                        check(worksheet_write_blank(out_, r - 1, c - 1, formats_(kDefaultStyle)), where(r, c));
+        }
+    }
+
+    StyleId styleOf(int row, int column) const {
+        const Cell* c = sheet_.cell(row, column);
+        return c ? c->style : kDefaultStyle;
+    }
+
+    void writeCell(int row, int column, const Cell& cell) {
+        lxw_format* format = formats_(cell.style);
+        lxw_row_t r = row - 1;
+        lxw_col_t c = column - 1;
+        lxw_error error = LXW_NO_ERROR;
+        switch (cell.kind) {
+            case Cell::Kind::Empty: error = worksheet_write_blank(out_, r, c, format); break;
+            case Cell::Kind::Text: error = worksheet_write_string(out_, r, c, cell.text.c_str(), format); break;
+            case Cell::Kind::Number: error = worksheet_write_number(out_, r, c, cell.number, format); break;
+            case Cell::Kind::Formula: {
+                CellValue v = sheet_.result(row, column);
+                error = v.kind == CellValue::Kind::Number
+                            ? worksheet_write_formula_num(out_, r, c, cell.text.c_str(), format, v.number)
+                            : worksheet_write_formula_str(out_, r, c, cell.text.c_str(), format, v.text.c_str());
+                break;
+            }
+        }
+        check(error, where(row, column));
+    }
+
+    void writePageSetup() {
+        const PageSettings& p = sheet_.page();
+        worksheet_set_margins(out_, p.leftMargin / 72, p.rightMargin / 72, p.topMargin / 72, p.bottomMargin / 72);
+        if (p.centerHorizontally) worksheet_center_horizontally(out_);
+        if (p.centerVertically) worksheet_center_vertically(out_);
+        if (p.fitToPages) worksheet_fit_to_pages(out_, p.fitToPagesWide, p.fitToPagesTall);
+        else worksheet_set_print_scale(out_, p.zoom);
+        worksheet_set_paper(out_, static_cast<std::uint8_t>(p.paperSize));
+        if (p.orientation == sheet::code::kLandscape) worksheet_set_landscape(out_);
+        else worksheet_set_portrait(out_);
+        if (!sheet_.hPageBreaks().empty()) {
+            auto rows = breakList<lxw_row_t>(sheet_.hPageBreaks());
+            check(worksheet_set_h_pagebreaks(out_, rows.data()), where(1, 1));
+        }
+        if (!sheet_.vPageBreaks().empty()) {
+            auto columns = breakList<lxw_col_t>(sheet_.vPageBreaks());
+            check(worksheet_set_v_pagebreaks(out_, columns.data()), where(1, 1));
+        }
+    }
+
+    lxw_worksheet* out_;
+    const EngineWorksheet& sheet_;
+    FormatCache& formats_;
+};
+
+}  // namespace
+
+void writeXlsx(const EngineWorkbook& book, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string temp = path + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) throw sheet::SheetError("cannot write " + path + ": " + std::strerror(errno));
+    ::close(fd);
+    try {
+        lxw_workbook* file = workbook_new(temp.c_str());
+        if (!file) throw sheet::SheetError("cannot write " + path);
+        try {
+            setDefaultFont(file);
+            FormatCache formats(file, book.styles());
+            for (int n = 1; n <= book.sheetsCount(); ++n) {
+                const EngineWorksheet& sheet = book.sheet(n);
+                lxw_worksheet* out = workbook_add_worksheet(file, sheet.name().c_str());
+                if (!out) throw sheet::SheetError("cannot add sheet \"" + sheet.name() + "\" to " + path);
+                SheetWriter(out, sheet, formats).write();
+            }
+        } catch (...) {
+            workbook_close(file);
+            throw;
+        }
+        check(workbook_close(file), "cannot write " + path);
+        fs::rename(temp, path);
+    } catch (const fs::filesystem_error& e) {
+        fs::remove(temp);
+        throw sheet::SheetError("cannot write " + path + ": " + e.code().message());
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw;
+    }
 }
 
 }  // namespace krb::workbook

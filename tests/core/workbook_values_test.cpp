@@ -1,0 +1,215 @@
+// Reading of addresses, typed entries, number formats and formulas.
+#include <gtest/gtest.h>
+
+#include "workbook/address.h"
+#include "workbook/engine.h"
+#include "workbook/formula.h"
+#include "workbook/number_format.h"
+#include "workbook/palette.h"
+#include "workbook/serial_date.h"
+#include "workbook/typed_value.h"
+
+namespace krb::workbook {
+namespace {
+
+using sheet::Area;
+
+TEST(WorkbookAddress, ParsesCellsAndAreas) {
+    struct Case {
+        const char* text;
+        Area area;
+    } cases[] = {
+        {"A1", {1, 1, 1, 1}},
+        {"k1", {1, 11, 1, 11}},
+        {"A1:J50", {1, 1, 50, 10}},
+        {"J50:A1", {1, 1, 50, 10}},  // corners in any order
+        {"$C$15", {15, 3, 15, 3}},
+        {"xfd1048576", {1048576, 16384, 1048576, 16384}},
+        {"AA10:ab12", {10, 27, 12, 28}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseAddress(c.text), c.area) << c.text;
+}
+
+TEST(WorkbookAddress, RejectsWhatIsNotAnAddress) {
+    for (const char* text : {"", "A", "1", "A0", "XFE1", "A1048577", "A01", "A1:", ":A1", "A1:B2:C3", "A 1",
+                             " A1", "A1 ", "Ａ1", "A-1", "AAAA1", "A99999999999999999999"})
+        EXPECT_THROW(parseAddress(text), sheet::SheetError) << text;
+}
+
+TEST(WorkbookAddress, NamesColumnsBothWays) {
+    for (int column : {1, 26, 27, 52, 53, 702, 703, 16384})
+        EXPECT_EQ(columnNumber(columnLetters(column)), column);
+    EXPECT_EQ(columnLetters(68), "BP");
+    EXPECT_EQ(cellName(15, 3), "C15");
+}
+
+TEST(WorkbookTypedValue, ReadsEntriesAsAJapaneseSpreadsheetDoes) {
+    using K = TypedEntry::Kind;
+    struct Case {
+        const char* typed;
+        K kind;
+        double number;
+        const char* format;
+    } cases[] = {
+        {"123", K::Number, 123, ""},
+        {"-1.5", K::Number, -1.5, ""},
+        {"+7", K::Number, 7, ""},
+        {"1,000", K::Number, 1000, "#,##0"},
+        {"12,345,678.25", K::Number, 12345678.25, "#,##0.00"},
+        {"6%", K::Number, 0.06, "0%"},
+        {"12.5%", K::Number, 0.125, "0.0%"},
+        {"2020/5/1", K::Number, 43952, "yyyy/m/d"},
+        {"2020-5-1", K::Number, 43952, "yyyy/m/d"},
+        {"2020/05/01", K::Number, 43952, "yyyy/m/d"},
+        {"2020/5", K::Number, 43952, "yyyy\"年\"m\"月\""},
+        {"=A1", K::Formula, 0, ""},
+        // text exactly as given
+        {"1,00", K::Text, 0, ""},
+        {"1,0000", K::Text, 0, ""},
+        {",100", K::Text, 0, ""},
+        {" 12", K::Text, 0, ""},
+        {"12 ", K::Text, 0, ""},
+        {"\t5", K::Text, 0, ""},
+        {"１２３", K::Text, 0, ""},
+        {"2020/2/30", K::Text, 0, ""},
+        {"2020/13/1", K::Text, 0, ""},
+        {"20/5/1", K::Text, 0, ""},
+        {"2020/5/1/2", K::Text, 0, ""},
+        {"1e3", K::Text, 0, ""},
+        {"%", K::Text, 0, ""},
+        {"-", K::Text, 0, ""},
+        {"", K::Text, 0, ""},
+        {"　工事項目 ", K::Text, 0, ""},
+    };
+    for (const auto& c : cases) {
+        TypedEntry e = readAsTyped(c.typed);
+        EXPECT_EQ(e.kind, c.kind) << c.typed;
+        EXPECT_DOUBLE_EQ(e.number, c.number) << c.typed;
+        EXPECT_EQ(e.format, c.format) << c.typed;
+        if (c.kind != K::Number) EXPECT_EQ(e.text, c.typed);
+    }
+}
+
+TEST(WorkbookDates, SerialScaleStartsAt18991230) {
+    EXPECT_EQ(dateSerial(1899, 12, 30), 0.0);
+    EXPECT_EQ(dateSerial(1900, 3, 1), 61.0);
+    EXPECT_EQ(dateSerial(2024, 2, 29), 45351.0);
+    EXPECT_FALSE(dateSerial(2023, 2, 29));
+    EXPECT_FALSE(dateSerial(1899, 12, 29));
+    auto d = serialDate(45351);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->year * 10000 + d->month * 100 + d->day, 20240229);
+    EXPECT_EQ(serialWeekday(43952), 5);  // 2020/5/1 was a Friday
+    EXPECT_EQ(serialWeekday(0), 6);      // day 0 a Saturday
+}
+
+TEST(WorkbookNumberFormat, ShowsNumbersAsTheFormatSays) {
+    struct Case {
+        double value;
+        const char* format;
+        const char* shown;
+    } cases[] = {
+        {43952, "d", "1"},
+        {43961, "d", "10"},
+        {43952, "yyyy", "2020"},
+        {43952, "yyyy/M/D", "2020/5/1"},
+        {43952, "yyyy/m/d", "2020/5/1"},
+        {43952, "m/d", "5/1"},
+        {43952, "yyyy\"年\"m\"月\"", "2020年5月"},
+        {43952, "mm/dd aaa", "05/01 金"},
+        {1234567, "#,##0", "1,234,567"},
+        {-1234.5, "#,##0", "-1,235"},
+        {999, "#,##0", "999"},
+        {0, "#,##0", "0"},
+        {0.06, "0%", "6%"},
+        {0.125, "0.0%", "12.5%"},
+        {3.14159, "0.00", "3.14"},
+        {5, "0\"件\"", "5件"},
+        {-5, "0;(0)", "(5)"},
+        {1000, "", "1000"},
+        {1000, "G/標準", "1000"},
+        {0.1 + 0.2, "General", "0.3"},
+        {1.0 / 3, "", "0.333333333"},
+        {123456789012.0, "", "1.23457E+11"},
+        {-0.5, "", "-0.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value, c.format), c.shown) << c.format;
+}
+
+TEST(WorkbookNumberFormat, SavesValidFormatCodes) {
+    EXPECT_EQ(fileFormatCode("yyyy/M/D"), "yyyy/m/d");
+    EXPECT_EQ(fileFormatCode("d"), "d");
+    EXPECT_EQ(fileFormatCode("#,##0"), "#,##0");
+    EXPECT_EQ(fileFormatCode("G/標準"), "General");
+    EXPECT_EQ(fileFormatCode("yyyy\"年D\""), "yyyy\"年D\"");  // quoted text kept
+    EXPECT_THROW(checkFormat("0\"件"), sheet::SheetError);
+}
+
+TEST(WorkbookPalette, HasTheStandardFiftySixColours) {
+    struct Case {
+        int index;
+        std::uint32_t rgb;
+    } cases[] = {{1, 0x000000}, {2, 0xFFFFFF}, {3, 0xFF0000}, {5, 0x0000FF}, {10, 0x008000},
+                 {14, 0x008080}, {15, 0xC0C0C0}, {19, 0xFFFFCC}, {24, 0xCCCCFF}, {35, 0xCCFFCC},
+                 {36, 0xFFFF99}, {40, 0xFFCC99}, {56, 0x333333}};
+    for (const auto& c : cases) EXPECT_EQ(paletteColor(c.index), c.rgb) << c.index;
+    for (int index : {-1, 0, 57}) EXPECT_FALSE(paletteColor(index)) << index;
+}
+
+TEST(WorkbookFormula, EvaluatesTheFormulasTheSheetsWrite) {
+    auto app = createApplication();
+    auto& ws = app->workbooksAdd().worksheets(1);
+    ws.range("C4").setValue(sheet::CellDate{2020, 5, 3});  // a Sunday
+    ws.range("A1").setValue("abc");
+    ws.range("A2").setValue("12");
+    const std::string weekday = "=CHOOSE(WEEKDAY(C4,1),\"日\",\"月\",\"火\",\"水\",\"木\",\"金\",\"土\")";
+    struct Case {
+        std::string formula, shown;
+    } cases[] = {
+        {weekday, "日"},
+        {"=WEEKDAY(C4)", "1"},
+        {"=WEEKDAY(C4,2)", "7"},
+        {"=WEEKDAY(C4,3)", "6"},
+        {"=weekday(c4, 1)", "1"},
+        {"=WEEKDAY(\"2020/5/4\")", "2"},
+        {"=WEEKDAY(Z99)", "7"},  // an empty cell is day 0, a Saturday
+        {"=WEEKDAY(A1)", "#VALUE!"},
+        {"=WEEKDAY(C4,9)", "#NUM!"},
+        {"=CHOOSE(2,\"a\",\"b\")", "b"},
+        {"=CHOOSE(3,\"a\",\"b\")", "#VALUE!"},
+        {"=A1", "abc"},
+        {"=A2*2+1", "25"},
+        {"=(1+2)*-3", "-9"},
+        {"=1/0", "#DIV/0!"},
+        {"=A1&\"\"\"x\"", "abc\"x"},
+        {"=Z99", "0"},
+        {"=NOSUCHFUNC(1)", "#NAME?"},
+        {"=CHOOSE(NOSUCHFUNC(1),1)", "#NAME?"},
+        {"=nosuchname", "#NAME?"},
+        {"=3.5", "3.5"},
+    };
+    for (const auto& c : cases) {
+        ws.range("B2").setValue(c.formula);
+        EXPECT_EQ(ws.range("B2").value(), c.shown) << c.formula;
+    }
+}
+
+TEST(WorkbookFormula, RefersToCellsWrittenLaterAndSurvivesCycles) {
+    auto app = createApplication();
+    auto& ws = app->workbooksAdd().worksheets(1);
+    ws.range("D5").setValue("=CHOOSE(WEEKDAY(D4,1),\"日\",\"月\",\"火\",\"水\",\"木\",\"金\",\"土\")");
+    ws.range("D4").setValue(sheet::CellDate{2020, 5, 2});
+    EXPECT_EQ(ws.range("D5").value(), "土");
+    ws.range("A1").setValue("=B1");
+    ws.range("B1").setValue("=A1+1");
+    EXPECT_NO_THROW(ws.range("A1").value());
+}
+
+TEST(WorkbookFormula, RejectsMalformedFormulas) {
+    for (const char* f : {"=", "=(1", "=1+", "=\"abc", "=CHOOSE(1,", "=WEEKDAY()", "=WEEKDAY(1,2,3)", "=1 2", "=#"})
+        EXPECT_THROW(normalizeFormula(f), sheet::SheetError) << f;
+    EXPECT_EQ(normalizeFormula("=choose(weekday(c4,1),\"a\")"), "=CHOOSE(WEEKDAY(C4,1),\"a\")");
+}
+
+}  // namespace
+}  // namespace krb::workbook
