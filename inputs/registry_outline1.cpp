@@ -91,26 +91,35 @@ std::vector<Control> outline1Controls() {
     using namespace rows;
 
     const Entries frequencies = {"50Hz", "60Hz"};
-    const Entries serviceMethods = {"架空引込(8m電柱)", "架空引込(10m電柱)", "架空引込(12m電柱)", "架空引込(建屋)", "地中引込"};
+    const Entries serviceMethods = {
+        "架空引込(8m電柱)", "架空引込(10m電柱)", "架空引込(12m電柱)", "架空引込(建屋)",
+        "地中引込",
+    };
     const Entries receivingVoltages = {
-        "3φ3W  3,300V", "3φ3W  6,600V", "3φ3W  22,000V", "3φ3W  33,000V",
-        "3φ3W  66,000V",
+        "3φ3W  3,300V", "3φ3W  6,600V", "3φ3W  22,000V", "3φ3W  33,000V", "3φ3W  66,000V",
     };
     const Entries incomingSwitches = {
         "高圧気中開閉器 7.2KV 200A 無方向性 ", "高圧気中開閉器 7.2KV 300A 無方向性 ",
         "高圧気中開閉器 7.2KV 400A 無方向性 ", "高圧気中開閉器 7.2KV 200A 無方向性 LA内蔵 ",
-        "高圧気中開閉器 7.2KV 300A 無方向性 LA内蔵 ", "高圧気中開閉器 7.2KV 400A 無方向性 LA内蔵 ",
-        "高圧気中開閉器 7.2KV 200A 方向性 ", "高圧気中開閉器 7.2KV 300A 方向性 ", "高圧気中開閉器 7.2KV 400A 方向性 ",
+        "高圧気中開閉器 7.2KV 300A 無方向性 LA内蔵 ",
+        "高圧気中開閉器 7.2KV 400A 無方向性 LA内蔵 ", "高圧気中開閉器 7.2KV 200A 方向性 ",
+        "高圧気中開閉器 7.2KV 300A 方向性 ", "高圧気中開閉器 7.2KV 400A 方向性 ",
         "高圧気中開閉器 7.2KV 200A 方向性 LA内蔵 ", "高圧気中開閉器 7.2KV 300A 方向性 LA内蔵 ",
-        "高圧気中開閉器 7.2KV 400A 方向性 LA内蔵 ", "高圧気中開閉器 7.2KV 200A 方向性 LAVT内蔵 ",
-        "高圧気中開閉器 7.2KV 300A 方向性 LAVT内蔵 ", "高圧気中開閉器 7.2KV 400A 方向性 LAVT内蔵 ",
-        "高圧気中開閉器(省庁仕様) 7.2KV 200A 方向性 LA内蔵 ", "高圧気中開閉器(省庁仕様) 7.2KV 300A 方向性 LA内蔵 ",
-        "高圧気中開閉器(省庁仕様) 7.2KV 400A 方向性 LA内蔵 ", "高圧気中開閉器(省庁仕様) 7.2KV 200A 方向性 LAVT内蔵 ",
-        "高圧気中開閉器(省庁仕様) 7.2KV 300A 方向性 LAVT内蔵 ", "高圧気中開閉器(省庁仕様) 7.2KV 400A 方向性 LAVT内蔵 ",
+        "高圧気中開閉器 7.2KV 400A 方向性 LA内蔵 ",
+        "高圧気中開閉器 7.2KV 200A 方向性 LAVT内蔵 ",
+        "高圧気中開閉器 7.2KV 300A 方向性 LAVT内蔵 ",
+        "高圧気中開閉器 7.2KV 400A 方向性 LAVT内蔵 ",
+        "高圧気中開閉器(省庁仕様) 7.2KV 200A 方向性 LA内蔵 ",
+        "高圧気中開閉器(省庁仕様) 7.2KV 300A 方向性 LA内蔵 ",
+        "高圧気中開閉器(省庁仕様) 7.2KV 400A 方向性 LA内蔵 ",
+        "高圧気中開閉器(省庁仕様) 7.2KV 200A 方向性 LAVT内蔵 ",
+        "高圧気中開閉器(省庁仕様) 7.2KV 300A 方向性 LAVT内蔵 ",
+        "高圧気中開閉器(省庁仕様) 7.2KV 400A 方向性 LAVT内蔵 ",
     };
     const Entries substationTypes = {
-        "キュービクル式高圧受電設備", "キュービクル式高圧受電設備(消防認定品)", "キュービクル式高圧受電設備(推奨品)",
-        "キュービクル式特別高圧受電設備", "オープンフレーム式高圧受電設備",
+        "キュービクル式高圧受電設備", "キュービクル式高圧受電設備(消防認定品)",
+        "キュービクル式高圧受電設備(推奨品)", "キュービクル式特別高圧受電設備",
+        "オープンフレーム式高圧受電設備",
     };
     const Entries outputVoltages = {"100V", "105V", "200V", "210V", "415V", "440V", "3,300V", "6,600V"};
     const Entries breakers = {
@@ -124,37 +133,51 @@ std::vector<Control> outline1Controls() {
         "3φ3W 200V", "3φ3W 220V", "3φ3W 400V", "3φ3W 415V", "3φ3W 440V",
     };
     const Entries poleCounts{"2", "4", "6", "8", "10", "12"};
-    const Entries noiseClasses = {"低騒音仕様【85dB】", "超低騒音仕様【75dB】", "標準騒音仕様【105db】"};
+    const Entries noiseClasses = {
+        "低騒音仕様【85dB】", "超低騒音仕様【75dB】", "標準騒音仕様【105db】",
+    };
     const Entries batteryKinds = {"鉛蓄電池", "ニッケル水素電池", "リチウムイオン電池", "NAS電池"};
     const Entries wiringMethods = {
-        "埋設配管", "ケーブルラック配線", "埋設配管、ケーブルラック配線", "金属配管", "樹脂配管", "天井ころがし配線", "天井内隠蔽配線",
-        "露出配線",
+        "埋設配管", "ケーブルラック配線", "埋設配管、ケーブルラック配線", "金属配管",
+        "樹脂配管", "天井ころがし配線", "天井内隠蔽配線", "露出配線",
     };
     const Entries loadVoltages = {"200V", "210v", "415v", "440v"};
     const Entries controlPanels = withTrailingTab({
         "複合型受信機  P型1級 火報5回線 排煙5回線", "複合型受信機  P型1級 火報10回線 排煙5回線",
-        "複合型受信機  P型1級 火報10回線 排煙10回線", "複合型受信機  P型1級 火報15回線 排煙5回線",
-        "複合型受信機  P型1級 火報15回線 排煙10回線", "複合型受信機  P型1級 火報20回線 排煙10回線",
-        "複合型受信機  P型1級 火報20回線 排煙15回線", "複合型受信機  P型1級 火報30回線 排煙10回線", "",
-        "複合型受信機  P型2級 火報4回線 排煙1回線", "複合型受信機  P型2級 火報5回線 排煙5回線", "",
-        "自火報受信機  P型1級 火報10回線", "自火報受信機  P型1級 火報15回線", "自火報受信機  P型1級 火報20回線",
-        "自火報受信機  P型1級 火報25回線", "自火報受信機  P型1級 火報30回線", "", "自火報受信機  P型2級 火報1回線",
-        "自火報受信機  P型2級 火報3回線", "自火報受信機  P型2級 火報5回線", "", "Ｒ型受信機", "複合Ｒ型受信機", "複合ＧＲ型受信機",
+        "複合型受信機  P型1級 火報10回線 排煙10回線",
+        "複合型受信機  P型1級 火報15回線 排煙5回線",
+        "複合型受信機  P型1級 火報15回線 排煙10回線",
+        "複合型受信機  P型1級 火報20回線 排煙10回線",
+        "複合型受信機  P型1級 火報20回線 排煙15回線",
+        "複合型受信機  P型1級 火報30回線 排煙10回線", "",
+        "複合型受信機  P型2級 火報4回線 排煙1回線", "複合型受信機  P型2級 火報5回線 排煙5回線",
+        "", "自火報受信機  P型1級 火報10回線", "自火報受信機  P型1級 火報15回線",
+        "自火報受信機  P型1級 火報20回線", "自火報受信機  P型1級 火報25回線",
+        "自火報受信機  P型1級 火報30回線", "", "自火報受信機  P型2級 火報1回線",
+        "自火報受信機  P型2級 火報3回線", "自火報受信機  P型2級 火報5回線", "", "Ｒ型受信機",
+        "複合Ｒ型受信機", "複合ＧＲ型受信機",
     });
     const Entries subPanels = {
-        "無し", "副受信機  10回線", "副受信機  15回線", "副受信機  20回線", "副受信機  25回線", "副受信機  30回線",
+        "無し", "副受信機  10回線", "副受信機  15回線", "副受信機  20回線", "副受信機  25回線",
+        "副受信機  30回線",
     };
-    const Entries gasDetectors = {"無し", "都市ガス型検知器", "LPG型検知器", "接触燃焼式検知器", "気体熱伝導度式検知器"};
+    const Entries gasDetectors = {
+        "無し", "都市ガス型検知器", "LPG型検知器", "接触燃焼式検知器", "気体熱伝導度式検知器",
+    };
     const Entries alarmDevices = {
-        "無し", "操作装置　【1回線】　/ 音響装置  【ベル】", "操作装置　【1回線】　/ 音響装置  【サイレン】",
-        "操作装置　【多回線】　/ 音響装置  【ベル】", "操作装置　【多回線】　/ 音響装置  【サイレン】",
+        "無し", "操作装置　【1回線】　/ 音響装置  【ベル】",
+        "操作装置　【1回線】　/ 音響装置  【サイレン】",
+        "操作装置　【多回線】　/ 音響装置  【ベル】",
+        "操作装置　【多回線】　/ 音響装置  【サイレン】",
     };
     const Entries emergencyLights = {
-        "無し", "電池内蔵型 LEDランプ ", "電池別置型 LEDランプ ", "電池内蔵型 ハロゲンランプ ", "電池別置型 ハロゲンランプ ",
+        "無し", "電池内蔵型 LEDランプ ", "電池別置型 LEDランプ ", "電池内蔵型 ハロゲンランプ ",
+        "電池別置型 ハロゲンランプ ",
     };
     const Entries exitLights = {
-        "無し", "電池内蔵型 LEDランプ (一般型)", "電池別置型 LEDランプ (一般型) ", "電池内蔵型 ハロゲンランプ  (一般型)",
-        "電池別置型 ハロゲンランプ  (一般型)", "電池内蔵型 LEDランプ (高輝度型)", "電池別置型 LEDランプ (高輝度型) ",
+        "無し", "電池内蔵型 LEDランプ (一般型)", "電池別置型 LEDランプ (一般型) ",
+        "電池内蔵型 ハロゲンランプ  (一般型)", "電池別置型 ハロゲンランプ  (一般型)",
+        "電池内蔵型 LEDランプ (高輝度型)", "電池別置型 LEDランプ (高輝度型) ",
         "電池内蔵型 ハロゲンランプ  (高輝度型)", "電池別置型 ハロゲンランプ  (高輝度型)",
     };
     const Entries outletMountings = {"無し", "単独設置", "消火栓組込"};
@@ -180,7 +203,8 @@ std::vector<Control> outline1Controls() {
         list("ComboBox17", "高圧", "3φ3W  6,600V", receivingVoltages, kFlag),
         // Never shown; its text only travels through the project file.
         list("ComboBox19", "動力", "ComboBox19", {}, kNone).hidden().sameRow(),
-        list("ComboBox22", "", "高圧気中開閉器 7.2KV 200A 方向性 LAVT内蔵 ", incomingSwitches, kFlag),
+        list("ComboBox22", "", "高圧気中開閉器 7.2KV 200A 方向性 LAVT内蔵 ", incomingSwitches,
+             kFlag),
     });
     table.add("Substation", {
         box("CheckBox5", "受変電設備", true, kFlag),
@@ -193,7 +217,8 @@ std::vector<Control> outline1Controls() {
         list("ComboBox28", "出力電圧", "210V", outputVoltages, kFlag).sameRow(),
         list("ComboBox29", "進相コンデンサ", "2.26Kvar x 1", capacitorRatings(), kFlag),
         list("ComboBox30", "ﾘｱｸﾄﾙ", "6%", reactors, kFlag).sameRow(),
-        list("ComboBox31", "高圧遮断機", "高圧気中負荷開閉器 LBS 7.2Kv 200A x 1", breakers, kFlag),
+        list("ComboBox31", "高圧遮断機", "高圧気中負荷開閉器 LBS 7.2Kv 200A x 1", breakers,
+             kFlag),
     });
     table.add("ProtectionRelays", {
         box("CheckBox6", "OCR", true, kFlag),
@@ -211,7 +236,8 @@ std::vector<Control> outline1Controls() {
         list("ComboBox34", "", "220V", generatorSystems, kFlag),
         list("ComboBox35", "極数", "2", poleCounts, kFlag).sameRow(),
         list("ComboBox36", "エンジン", "ディーゼル", {"ディーゼル", "ガスタービン"}, kFlag),
-        list("ComboBox37", "冷却方式", "ラジエータ冷却式", {"ラジエータ冷却式", "空冷方式", "水冷方式"}, kFlag),
+        list("ComboBox37", "冷却方式", "ラジエータ冷却式",
+             {"ラジエータ冷却式", "空冷方式", "水冷方式"}, kFlag),
         list("ComboBox38", "燃料", "軽油", {"軽油", "A重油", "灯油", "ガス"}, kFlag),
         text("Edit139", "回転数", "1,200", kFlag).unit("rpm").centred(),
         text("Edit140", "タンク容量", "1,200", kFlag).unit("ﾘｯﾄﾙ").centred(),
@@ -228,9 +254,11 @@ std::vector<Control> outline1Controls() {
     // Distribution column.
     table.add("TrunkLines", {
         box("CheckBox13", "幹線設備", true, kFlag),
-        list("ComboBox44", "電灯", "1φ3W  200/100V", {"1φ2W  100V", "1φ2W  200V", "1φ3W  200/100V"}, kFlag),
+        list("ComboBox44", "電灯", "1φ3W  200/100V",
+             {"1φ2W  100V", "1φ2W  200V", "1φ3W  200/100V"}, kFlag),
         list("ComboBox45", "", "1回線", circuitCounts(), kFlag).sameRow(),
-        list("ComboBox46", "動力", "3φ3W  200V", {"3φ3W  100V", "3φ3W  200V", "3φ3W  400V", "3φ3W  440V"}, kFlag),
+        list("ComboBox46", "動力", "3φ3W  200V",
+             {"3φ3W  100V", "3φ3W  200V", "3φ3W  400V", "3φ3W  440V"}, kFlag),
         list("ComboBox47", "", "1回線", circuitCounts(), kFlag).sameRow(),
         list("ComboBox48", "配線方式", "埋設配管、ケーブルラック配線", wiringMethods, kFlag),
     });
@@ -270,7 +298,8 @@ std::vector<Control> outline1Controls() {
     // Fire-safety column.
     table.add("FireAlarm", {
         box("CheckBox21", "自動火災報知設備", true, kFlag),
-        list("ComboBox55", "受 信 機", "複合型受信機  P型1級 火報10回線 排煙5回線\t", controlPanels, kFlag),
+        list("ComboBox55", "受 信 機", "複合型受信機  P型1級 火報10回線 排煙5回線\t",
+             controlPanels, kFlag),
         list("ComboBox56", "", "壁掛型", {"", "壁掛型", "自立型", "埋込型"}, kFlag),
         list("ComboBox57", "副受信機", "無し", subPanels, kFlag),
     });
@@ -293,12 +322,15 @@ std::vector<Control> outline1Controls() {
     });
     table.add("EmergencyLighting", {
         box("CheckBox30", "非常照明", true, kFlag),
-        list("ComboBox60", "仕　様", "電池内蔵型 LEDランプ ", emergencyLights, kFlag), fittings("Edit166", "").sameRow(),
-        list("ComboBox61", "仕　様", "電池内蔵型 LEDランプ ", emergencyLights, kFlag), fittings("Edit167", "").sameRow(),
+        list("ComboBox60", "仕　様", "電池内蔵型 LEDランプ ", emergencyLights, kFlag),
+        fittings("Edit166", "").sameRow(),
+        list("ComboBox61", "仕　様", "電池内蔵型 LEDランプ ", emergencyLights, kFlag),
+        fittings("Edit167", "").sameRow(),
     });
     table.add("ExitLights", {
         box("CheckBox31", "誘導灯", true, kFlag),
-        list("ComboBox62", "仕　様", "電池内蔵型 LEDランプ (一般型)", exitLights, kFlag), fittings("Edit168", "").sameRow(),
+        list("ComboBox62", "仕　様", "電池内蔵型 LEDランプ (一般型)", exitLights, kFlag),
+        fittings("Edit168", "").sameRow(),
     });
     table.add("EmergencyOutlets", {
         box("CheckBox32", "非常コンセント", true, kFlag),
@@ -323,7 +355,8 @@ std::vector<Group> outline1Groups() {
     frames.add("SupplyColumn", "", "GroupBox18");
     frames.add("ServiceEntrance", "", "SupplyColumn");
     frames.add("ServiceSwitch", "引込用開閉器", "ServiceEntrance");
-    frames.add("Substation", "", "SupplyColumn").note("※これ以上のﾄﾗﾝｽ情報はｴｸｾﾙで編集してください。");
+    frames.add("Substation", "", "SupplyColumn")
+        .note("※これ以上のﾄﾗﾝｽ情報はｴｸｾﾙで編集してください。");
     frames.add("ProtectionRelays", "保護装置", "Substation");
     frames.add("Generator", "", "SupplyColumn");
     frames.add("Battery", "", "SupplyColumn");

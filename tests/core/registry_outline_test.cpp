@@ -54,7 +54,8 @@ TEST(OutlineRegistry, GeneratedListsHoldTheirEntriesInOrder) {
         SCOPED_TRACE(c.name);
         const auto& choices = row(c.name).choices;
         ASSERT_EQ(choices.size(), c.size);
-        for (const auto& [position, entry] : c.entries) EXPECT_EQ(choices[position], entry) << position;
+        for (const auto& [position, entry] : c.entries)
+            EXPECT_EQ(choices[position], entry) << position;
     }
 }
 
@@ -149,7 +150,8 @@ TEST(OutlineRegistry, FramesNestInScreenOrder) {
         seen[g.name] = g.screen;
     }
     for (const Control& c : controls()) {
-        if (onOutlineScreen(c)) EXPECT_EQ(seen.at(c.group), c.screen) << c.name;
+        if (!onOutlineScreen(c)) continue;
+        EXPECT_EQ(seen.at(c.group), c.screen) << c.name;
     }
 }
 
@@ -159,8 +161,9 @@ TEST(OutlineRegistry, HeadingsAndNotesOfTheOutlineFrames) {
     EXPECT_EQ(byName.at("GroupBox18")->heading, "設備概要(1)");
     EXPECT_EQ(byName.at("GroupBox30")->heading, "設備概要(2)");
     EXPECT_EQ(byName.at("Panel17")->heading, "設備概要書タイプ　：");
-    EXPECT_EQ(byName.at("Panel47")->notes,
-              std::vector<std::string>{"※その他設備を選択した場合、基本情報ファイルに  設備概要書(1) と 設備概要書(2) の内容が保存されます。"});
+    const std::vector<std::string> modeNote{
+        "※その他設備を選択した場合、基本情報ファイルに  設備概要書(1) と 設備概要書(2) の内容が保存されます。"};
+    EXPECT_EQ(byName.at("Panel47")->notes, modeNote);
     EXPECT_EQ(row("RadioButton1").group, "Panel17");
 }
 
