@@ -1,0 +1,33 @@
+#include "app/window/form_binding.h"
+
+namespace krb::window {
+
+FormBinding::FormBinding(Form& form) : form_(form) {
+    form_.setObserver([this](std::string_view name) { changed(name); });
+}
+
+FormBinding::~FormBinding() { form_.setObserver({}); }
+
+void FormBinding::onChange(std::string_view name, std::function<void()> refresh) {
+    auto it = views_.find(name);
+    if (it == views_.end()) it = views_.emplace(std::string(name), std::vector<std::function<void()>>{}).first;
+    it->second.push_back(std::move(refresh));
+}
+
+void FormBinding::onOtherChange(std::function<void()> refresh) { others_.push_back(std::move(refresh)); }
+
+void FormBinding::changed(std::string_view name) {
+    if (auto it = views_.find(name); it != views_.end()) {
+        for (auto& refresh : it->second) refresh();
+        return;
+    }
+    for (auto& refresh : others_) refresh();
+}
+
+void FormBinding::refreshAll() {
+    for (auto& [name, refreshes] : views_)
+        for (auto& refresh : refreshes) refresh();
+    for (auto& refresh : others_) refresh();
+}
+
+}  // namespace krb::window

@@ -1,0 +1,40 @@
+// Keeps the widgets in step with the Form: the Form reports every change by
+// name, and each view registers what to refresh for the names it shows.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inputs/form.h"
+
+namespace krb::window {
+
+class FormBinding {
+public:
+    explicit FormBinding(Form& form);
+    ~FormBinding();
+    FormBinding(const FormBinding&) = delete;
+    FormBinding& operator=(const FormBinding&) = delete;
+
+    Form& form() { return form_; }
+
+    // Runs refresh whenever the Form reports a change of name.
+    void onChange(std::string_view name, std::function<void()> refresh);
+    // Runs refresh for changes that no view registered for (window state).
+    void onOtherChange(std::function<void()> refresh);
+
+    // Refreshes every view from the Form, e.g. after the Form was set up.
+    void refreshAll();
+
+private:
+    void changed(std::string_view name);
+
+    Form& form_;
+    std::map<std::string, std::vector<std::function<void()>>, std::less<>> views_;
+    std::vector<std::function<void()>> others_;
+};
+
+}  // namespace krb::window

@@ -1,0 +1,223 @@
+#include "app/window/screen_builder.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "app/window/field_views.h"
+#include "app/window/window_style.h"
+
+namespace krb::window {
+namespace {
+
+QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// Inputs placed on the line of a box whose caption leaves room for them, and
+// boxes placed just above such a line.
+enum class Placement { OnLineOf, LineBefore };
+struct Placed {
+    std::string_view control, anchor;
+    Placement how;
+};
+constexpr std::array<Placed, 3> kPlacements{{
+    {"Edit214", "CheckBox47", Placement::OnLineOf},
+    {"ComboBox96", "CheckBox47", Placement::OnLineOf},
+    {"CheckBox59", "CheckBox47", Placement::LineBefore},
+}};
+
+const Placed* placementOf(std::string_view control) {
+    for (const Placed& p : kPlacements)
+        if (p.control == control) return &p;
+    return nullptr;
+}
+
+bool inTradeBlock(std::string_view name) {
+    for (const TradeBlock& b : tradeBlocks())
+        if (b.box == name || b.name == name || b.lines == name) return true;
+    return false;
+}
+
+std::size_t indexOf(const Control& control) { return std::size_t(&control - controls().data()); }
+
+const Group* findGroup(std::string_view name) {
+    for (const Group& g : groups())
+        if (g.name == name) return &g;
+    return nullptr;
+}
+
+bool within(const Control& control, std::string_view group) {
+    for (const Group* g = findGroup(control.group); g; g = findGroup(g->parent))
+        if (g->name == group) return true;
+    return false;
+}
+
+QLabel* caption(const QString& text, std::string_view tile, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    const QColor colour = style::tileColour(tile);
+    if (colour.isValid()) {
+        label->setStyleSheet(style::colours(colour, Qt::white) + "padding: 1px 6px;");
+        label->setAlignment(Qt::AlignCenter);
+    }
+    return label;
+}
+
+// "全体工程表 ( 開始日 … 段 )": the text before and after the run of blanks.
+QStringList aroundBlanks(const QString& text) {
+    return text.split(QRegularExpression("[ \u3000]{2,}"), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+struct ScreenBuilder::Item {
+    const Control* control = nullptr;
+    const Group* group = nullptr;
+    std::size_t order = 0;
+    bool sameRow() const { return control ? control->sameRow : group->sameRow; }
+};
+
+ScreenBuilder::ScreenBuilder(FormBinding& binding, ScreenExtras extras)
+    : binding_(binding), extras_(std::move(extras)) {}
+
+std::vector<ScreenBuilder::Item> ScreenBuilder::itemsOf(Screen screen, std::string_view container) const {
+    std::vector<Item> items;
+    if (!container.empty())
+        for (const Control& c : controls())
+            if (c.screen == screen && c.group == container && !c.hidden && !inTradeBlock(c.name) &&
+                !placementOf(c.name))
+                items.push_back({&c, nullptr, indexOf(c)});
+    // A frame stands where its first input stands; an empty one at the end.
+    std::size_t unplaced = std::numeric_limits<std::size_t>::max() / 2;
+    for (const Group& g : groups()) {
+        if (g.screen != screen || g.parent != container) continue;
+        std::size_t first = unplaced++;
+        for (const Control& c : controls())
+            if (c.screen == screen && within(c, g.name)) {
+                first = std::min(first, indexOf(c));
+                break;
+            }
+        items.push_back({nullptr, &g, first});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    return items;
+}
+
+QWidget* ScreenBuilder::build(Screen screen, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(4);
+    addRows(itemsOf(screen, ""), page);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* ScreenBuilder::frame(const Group& group, QWidget* parent) {
+    auto* box = new QFrame(parent);
+    box->setObjectName(qt(group.name));
+    box->setStyleSheet(QString("QFrame#%1 { %2 border: 1px solid #808080; }")
+                           .arg(qt(group.name), style::colours(style::frameColour(group.screen), Qt::black)));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(5, 3, 5, 3);
+    layout->setSpacing(2);
+
+    QWidget* heading = extras_.heading ? extras_.heading(group, box) : nullptr;
+    if (!heading && !group.heading.empty()) {
+        auto* label = new QLabel(qt(group.heading), box);
+        label->setStyleSheet(QString("color: %1; font-weight: bold;").arg(style::kNavy.name()));
+        heading = label;
+    }
+    if (heading) layout->addWidget(heading, 0, Qt::AlignLeft);
+    const QColor noteColour = group.screen == Screen::BasicInfo ? style::kRed : style::kGreen;
+    for (const std::string& note : group.notes) {
+        auto* label = new QLabel(qt(note), box);
+        label->setStyleSheet(QString("color: %1;").arg(noteColour.name()));
+        layout->addWidget(label);
+    }
+    if (QWidget* top = extras_.top ? extras_.top(group, box) : nullptr) layout->addWidget(top, 0, Qt::AlignLeft);
+    addRows(itemsOf(group.screen, group.name), box);
+    return box;
+}
+
+void ScreenBuilder::addControl(const Control& control, QWidget* row, bool firstInRow, bool& stretchy) {
+    auto* layout = static_cast<QHBoxLayout*>(row->layout());
+    const bool captioned = control.kind == Kind::Box || control.kind == Kind::Option;
+    if (!captioned && !control.label.empty()) {
+        QLabel* label = caption(qt(control.label), control.tile, row);
+        if (firstInRow) label->setProperty("leadingLabel", true);
+        layout->addWidget(label);
+    }
+    QWidget* view = createFieldView(control, binding_, row);
+
+    // A caption that leaves room for inputs: they stand between its two halves.
+    std::vector<const Control*> inline_;
+    for (const Placed& p : kPlacements)
+        if (p.anchor == control.name && p.how == Placement::OnLineOf)
+            if (const Control* c = findControl(p.control)) inline_.push_back(c);
+    const QStringList halves = aroundBlanks(qt(control.label));
+    if (auto* box = qobject_cast<QCheckBox*>(view); box && !inline_.empty() && halves.size() == 2) {
+        box->setText(halves[0]);
+        layout->addWidget(box);
+        for (const Control* c : inline_) layout->addWidget(createFieldView(*c, binding_, row));
+        layout->addWidget(new QLabel(halves[1], row));
+    } else {
+        layout->addWidget(view, captioned ? 0 : 1);
+        stretchy = stretchy || !captioned;
+    }
+    if (!control.unit.empty()) layout->addWidget(new QLabel(qt(control.unit), row));
+    if (QWidget* extra = extras_.afterControl ? extras_.afterControl(control.name, row) : nullptr)
+        layout->addWidget(extra);
+}
+
+void ScreenBuilder::addRows(std::vector<Item> items, QWidget* container) {
+    // Boxes placed just above another's line.
+    for (const Placed& p : kPlacements) {
+        if (p.how != Placement::LineBefore) continue;
+        const Control* moved = findControl(p.control);
+        const auto anchor = std::find_if(items.begin(), items.end(),
+                                         [&](const Item& i) { return i.control && i.control->name == p.anchor; });
+        if (moved && anchor != items.end()) items.insert(anchor, Item{moved, nullptr, 0});
+    }
+
+    auto* layout = static_cast<QBoxLayout*>(container->layout());
+    QWidget* row = nullptr;
+    bool stretchy = false;
+    auto endRow = [&] {
+        if (row && !stretchy) static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
+    };
+    for (const Item& item : items) {
+        const bool first = !row || !item.sameRow();
+        if (first) {
+            endRow();
+            row = new QWidget(container);
+            auto* rowLayout = new QHBoxLayout(row);
+            rowLayout->setContentsMargins(0, 0, 0, 0);
+            rowLayout->setSpacing(4);
+            layout->addWidget(row);
+            stretchy = false;
+        }
+        if (item.control) {
+            addControl(*item.control, row, first, stretchy);
+        } else {
+            static_cast<QHBoxLayout*>(row->layout())->addWidget(frame(*item.group, row), 1, Qt::AlignTop);
+            stretchy = true;
+        }
+    }
+    endRow();
+
+    // The leading labels of one frame share a width, so their fields line up.
+    int width = 0;
+    QList<QLabel*> leading;
+    for (QWidget* r : container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QLabel* l : r->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (l->property("leadingLabel").toBool()) leading << l;
+    for (QLabel* l : leading) width = std::max(width, l->sizeHint().width());
+    for (QLabel* l : leading) l->setMinimumWidth(width);
+}
+
+}  // namespace krb::window

@@ -1,0 +1,39 @@
+// The colours and fonts of the main window.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <string_view>
+
+#include "inputs/registry.h"
+
+namespace krb::window::style {
+
+inline const QColor kSkyBlue{0xA6, 0xCA, 0xF0};     // window background
+inline const QColor kCream{0xFF, 0xFB, 0xF0};       // strips and frames of the project screens
+inline const QColor kMoneyGreen{0xC0, 0xDC, 0xC0};  // outline screens, trade blocks, note of the title bar
+inline const QColor kNavy{0x00, 0x00, 0x80};
+inline const QColor kTeal{0x00, 0x80, 0x80};
+inline const QColor kDarkGreen{0x00, 0x60, 0x00};
+inline const QColor kGreen{0x00, 0x80, 0x00};
+inline const QColor kOlive{0x80, 0x80, 0x00};
+inline const QColor kRed{0xE0, 0x00, 0x00};
+inline const QColor kYellow{0xFF, 0xFF, 0x00};
+
+inline constexpr int kFontPixels = 11;          // the window's default font
+inline constexpr int kJobInfoFieldPixels = 16;  // fields of the job information screen
+
+// The Japanese gothic face the window uses, with fallbacks.
+QString fontFamily();
+
+// The colour of a label tile named in the registry ("navy", "teal",
+// "darkgreen"); invalid for a plain caption.
+QColor tileColour(std::string_view tile);
+
+// Background of a screen's frames.
+QColor frameColour(Screen screen);
+
+// "background-color: #rrggbb; color: #rrggbb;" for a style sheet.
+QString colours(const QColor& background, const QColor& text);
+
+}  // namespace krb::window::style
