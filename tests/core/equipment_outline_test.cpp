@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "chapters/chapters.h"
 #include "chapters/outline_rows.h"
 #include "inputs/form.h"
-#include "workbook/application.h"
+#include "workbook/engine.h"
 
 namespace krb {
 namespace {
@@ -420,11 +421,69 @@ TEST_F(EquipmentOutline, ProgressMovesOnlyWithTheInstallationList) {
     EXPECT_EQ(form.progressPosition(), 5);
 }
 
-TEST_F(EquipmentOutline, TitleAndPageLabel) {
+TEST_F(EquipmentOutline, SheetSetUpTitleAndTail) {
+    form.setText("ComboBox10", "41");
     write();
-    EXPECT_EQ(sheet->name(), "3.設備概要");
-    EXPECT_EQ(sheet->range("B5").value(), "3.設備概要");
-    EXPECT_EQ(sheet->range("J1").value(), "                    P3");
+    const workbook::EngineWorksheet& ws = workbook::inspect(*sheet);
+    EXPECT_EQ(ws.name(), "3.設備概要");
+    EXPECT_EQ(ws.text("B5"), "3.設備概要");
+    EXPECT_TRUE(ws.style("B5").bold);
+
+    for (const char* cell : {"A1", "J529", "E300", "C8"}) EXPECT_EQ(ws.style(cell).fontName, "ＭＳ Ｐ明朝") << cell;
+    EXPECT_EQ(ws.style("K1").fontName, workbook::kDefaultFontName);
+    EXPECT_EQ(ws.style("A530").fontName, workbook::kDefaultFontName);
+    for (int row : {1, 48, 529}) EXPECT_DOUBLE_EQ(ws.rowHeight(row), 16.5) << row;
+    EXPECT_DOUBLE_EQ(ws.rowHeight(530), workbook::kDefaultRowHeight);
+
+    const double widths[] = {6, 8, 7, 9, 10, 6, 8, 8, 8, 16};
+    for (int column = 1; column <= 10; ++column) EXPECT_DOUBLE_EQ(ws.columnWidth(column), widths[column - 1]);
+
+    EXPECT_EQ(ws.hPageBreaks(), (std::set<int>{49, 97, 145, 193, 241, 289, 337, 385, 433, 481, 529}));
+    EXPECT_EQ(ws.vPageBreaks(), std::set<int>{11});
+    const workbook::PageSettings& page = ws.page();
+    EXPECT_EQ(std::vector<double>({page.topMargin, page.bottomMargin, page.leftMargin, page.rightMargin}),
+              std::vector<double>(4, 0.0));
+    EXPECT_TRUE(page.centerHorizontally);
+    EXPECT_EQ(page.zoom, 100);
+    EXPECT_EQ(page.paperSize, sheet::code::kPaperA4);
+    EXPECT_EQ(page.orientation, sheet::code::kPortrait);
+
+    for (const char* cell : {"A1", "E1", "J1"}) EXPECT_EQ(ws.style(cell).fillColor, 41) << cell;
+    EXPECT_EQ(ws.style("J1").fontColor, 2);
+    EXPECT_EQ(ws.text("J1"), "                    P3");
+}
+
+// Line labels get ＭＳ 明朝 before their value; values and whole lines keep
+// the sheet's font.
+TEST_F(EquipmentOutline, LineLabelsInTheirOwnFont) {
+    only({"CheckBox14", "CheckBox34"}, kPowerFields + kAddressFields +
+                                           Settings{{"CheckBox15", "1"}, {"CheckBox16", "0"}, {"ComboBox69", "天井"},
+                                                    {"ComboBox71", "無し"}, {"ComboBox73", "無し"}});
+    write();
+    const workbook::EngineWorksheet& ws = workbook::inspect(*sheet);
+    const std::pair<const char*, const char*> fonts[] = {
+        {"C8", "ＭＳ Ｐ明朝"},  {"C9", "ＭＳ Ｐ明朝"},  {"E9", "ＭＳ 明朝"},    {"F9", "ＭＳ Ｐ明朝"},
+        {"E11", "ＭＳ 明朝"},   {"E14", "ＭＳ 明朝"},   {"F14", "ＭＳ Ｐ明朝"}, {"E15", "ＭＳ 明朝"},
+        {"E16", "ＭＳ 明朝"},   {"E17", "ＭＳ Ｐ明朝"},
+    };
+    ASSERT_EQ(ws.text("E16"), "スピーカー");
+    for (const auto& [cell, font] : fonts) EXPECT_EQ(ws.style(cell).fontName, font) << cell;
+}
+
+// Each block's lines stand in one top-aligned cell from E to I; blocks never
+// share a merged area, also with empty lines fields.
+TEST_F(EquipmentOutline, TradeBlockLinesMergedTopAligned) {
+    only({}, Settings{{"RadioButton2", "1"}, {"CheckBox1", "1"}, {"Memo2", "a\nb\nc"}, {"CheckBox3", "1"},
+                      {"Memo4", "p\nq"}, {"CheckBox60", "1"}, {"Memo5", ""}, {"CheckBox61", "1"}, {"Memo6", ""},
+                      {"CheckBox62", "1"}, {"Memo7", "z"}});
+    write();
+    const workbook::EngineWorksheet& ws = workbook::inspect(*sheet);
+    const std::vector<sheet::Area> merged = {{8, 5, 10, 9}, {12, 5, 13, 9}, {15, 5, 15, 9}, {17, 5, 17, 9},
+                                             {19, 5, 19, 9}};
+    EXPECT_EQ(ws.merges(), merged);
+    for (const char* cell : {"E8", "E12", "E15", "E17", "E19"})
+        EXPECT_EQ(ws.style(cell).verticalAlignment, sheet::code::kAlignTop) << cell;
+    EXPECT_EQ(ws.text("E19"), "z");
 }
 
 }  // namespace
