@@ -47,7 +47,9 @@ public:
     void keyPress(std::string_view name);     // a key that produces a character
     void keyDown(std::string_view name);      // any key pressed down
     void mouseUp(std::string_view name);      // mouse button released over it
-    void click(std::string_view name);        // click into a text field, list entry chosen
+    // Click into a text field, list entry chosen; on a box it toggles the box,
+    // on an option it chooses it (each then reacts as setChecked does).
+    void click(std::string_view name);
     void doubleClick(std::string_view name);
 
     // ---- window fields

@@ -68,19 +68,19 @@ std::vector<Control> projectControls() {
     });
     place(rows, Screen::JobInfo, "DocumentDate", {
         {.name = "Edit90", .kind = Kind::Text, .label = "西暦", .reactions = kFlag, .unit = "年", .centred = true},
-        {.name = "Edit91", .kind = Kind::Text, .label = "", .reactions = kFlag, .unit = "月", .centred = true},
-        {.name = "Edit92", .kind = Kind::Text, .label = "", .reactions = kFlag, .unit = "日", .centred = true},
+        {.name = "Edit91", .kind = Kind::Text, .label = "", .reactions = kFlag, .unit = "月", .centred = true, .sameRow = true},
+        {.name = "Edit92", .kind = Kind::Text, .label = "", .reactions = kFlag, .unit = "日", .centred = true, .sameRow = true},
     });
     place(rows, Screen::JobInfo, "Panel11", {
         {.name = "Edit63", .kind = Kind::Text, .label = "発 注 者", .defaultValue = "△△△△株式会社", .reactions = kFlag | kClear, .tile = "navy"},
-        {.name = "Edit177", .kind = Kind::Text, .label = "監 督 者", .defaultValue = "〇〇発男", .reactions = kFlag | kClear, .tile = "navy"},
-        {.name = "Edit179", .kind = Kind::Text, .label = "電話", .defaultValue = "0000-000-0001", .reactions = kFlag | kClear, .tile = "navy"},
+        {.name = "Edit177", .kind = Kind::Text, .label = "監 督 者", .defaultValue = "〇〇発男", .reactions = kFlag | kClear, .tile = "navy", .sameRow = true},
+        {.name = "Edit179", .kind = Kind::Text, .label = "電話", .defaultValue = "0000-000-0001", .reactions = kFlag | kClear, .tile = "navy", .sameRow = true},
         {.name = "Edit65", .kind = Kind::Text, .label = "設計監理", .defaultValue = "〇〇建築設計事務所", .reactions = kFlag | kClear, .tile = "navy"},
-        {.name = "Edit178", .kind = Kind::Text, .label = "監 理 者", .defaultValue = "〇〇監太", .reactions = kFlag | kClear, .tile = "navy"},
-        {.name = "Edit181", .kind = Kind::Text, .label = "電話", .defaultValue = "0000-000-0002", .reactions = kFlag | kClear, .tile = "navy"},
+        {.name = "Edit178", .kind = Kind::Text, .label = "監 理 者", .defaultValue = "〇〇監太", .reactions = kFlag | kClear, .tile = "navy", .sameRow = true},
+        {.name = "Edit181", .kind = Kind::Text, .label = "電話", .defaultValue = "0000-000-0002", .reactions = kFlag | kClear, .tile = "navy", .sameRow = true},
         {.name = "Edit61", .kind = Kind::Text, .label = "元請業者", .defaultValue = "□□□□株式会社", .reactions = kFlag | kClear, .tile = "navy"},
-        {.name = "Edit176", .kind = Kind::Text, .label = "現場代理人", .defaultValue = "〇〇建作", .reactions = kFlag | kClear, .tile = "navy"},
-        {.name = "Edit180", .kind = Kind::Text, .label = "電話", .defaultValue = "0000-000-0003", .reactions = kFlag | kClear, .tile = "navy"},
+        {.name = "Edit176", .kind = Kind::Text, .label = "現場代理人", .defaultValue = "〇〇建作", .reactions = kFlag | kClear, .tile = "navy", .sameRow = true},
+        {.name = "Edit180", .kind = Kind::Text, .label = "電話", .defaultValue = "0000-000-0003", .reactions = kFlag | kClear, .tile = "navy", .sameRow = true},
     });
     place(rows, Screen::JobInfo, "Panel23", {
         {.name = "Edit1", .kind = Kind::Text, .label = "会 社 名", .defaultValue = "〇〇〇〇株式会社", .reactions = kFlag | kClear, .tile = "navy"},
@@ -108,7 +108,7 @@ std::vector<Control> projectControls() {
         {.name = "CheckBox57", .kind = Kind::Box, .label = "検査計画", .defaultValue = "1", .reactions = kFlag},
         {.name = "CheckBox58", .kind = Kind::Box, .label = "引渡計画", .defaultValue = "1", .reactions = kFlag},
         {.name = "Edit214", .kind = Kind::Text, .label = "", .defaultValue = "****/**/**", .reactions = kFlagClick, .centred = true},
-        {.name = "ComboBox96", .kind = Kind::List, .label = "", .defaultValue = "1", .choices = numbers(1, 7), .reactions = kFlag},
+        {.name = "ComboBox96", .kind = Kind::List, .label = "", .defaultValue = "1", .choices = numbers(1, 7), .reactions = kFlag, .sameRow = true},
         {.name = "CheckBox59", .kind = Kind::Box, .label = "日曜日を着色する", .defaultValue = "1"},
         {.name = "CheckBox81", .kind = Kind::Box, .label = "仕切りページを使う", .defaultValue = "1", .reactions = kFlag},
     });
@@ -136,11 +136,11 @@ std::vector<Control> projectControls() {
         {.name = "Edit109", .kind = Kind::Text, .label = "地下", .defaultValue = "0", .reactions = kClear, .unit = "階", .centred = true},
         {.name = "Edit110", .kind = Kind::Text, .label = "階数", .defaultValue = "1", .reactions = kClear, .unit = "階", .centred = true},
         {.name = "Edit136", .kind = Kind::Text, .label = "設計事務所  （監理者名）", .reactions = kFlag | kClear},
-        {.name = "Edit211", .kind = Kind::Text, .label = "TEL", .reactions = kFlag | kClear, .centred = true},
+        {.name = "Edit211", .kind = Kind::Text, .label = "TEL", .reactions = kFlag | kClear, .centred = true, .sameRow = true},
         {.name = "Edit137", .kind = Kind::Text, .label = "元請業者  （現場代理人）", .reactions = kFlag | kClear},
-        {.name = "Edit212", .kind = Kind::Text, .label = "TEL", .reactions = kFlag | kClear, .centred = true},
+        {.name = "Edit212", .kind = Kind::Text, .label = "TEL", .reactions = kFlag | kClear, .centred = true, .sameRow = true},
         {.name = "Edit138", .kind = Kind::Text, .label = "施工業者  （現場代理人）", .reactions = kFlag | kClear},
-        {.name = "Edit213", .kind = Kind::Text, .label = "TEL", .reactions = kFlag | kClear, .centred = true},
+        {.name = "Edit213", .kind = Kind::Text, .label = "TEL", .reactions = kFlag | kClear, .centred = true, .sameRow = true},
         {.name = "Edit210", .kind = Kind::Text, .label = "現場事務所　               TEL", .reactions = kFlag | kClear},
     });
 
@@ -167,13 +167,13 @@ std::vector<Control> projectControls() {
 std::vector<Group> projectGroups() {
     std::vector<Group> out{
         {"Panel12", "", Screen::JobInfo, ""},
-        {"DocumentDate", "", Screen::JobInfo, "Panel12"},
+        {"DocumentDate", "", Screen::JobInfo, "Panel12", {}, true},
         {"Panel11", "", Screen::JobInfo, ""},
         {"Panel23", "基本情報", Screen::JobInfo, ""},
-        {"GroupBox42", "もくじ", Screen::BasicInfo, ""},
-        {"GroupBox16", "総則", Screen::BasicInfo, ""},
+        {"GroupBox42", "もくじ", Screen::BasicInfo, "", {"※現場の規模により必要ない項目は", "チェックを外すことで作成されなくなります。"}},
+        {"GroupBox16", "総則", Screen::BasicInfo, "", {}, true},
         {"ProjectOutline", "工事概要", Screen::BasicInfo, ""},
-        {"GroupBox34", "施工体制情報", Screen::BasicInfo, ""},
+        {"GroupBox34", "施工体制情報", Screen::BasicInfo, "", {}, true},
         // The company frame is headed by the label Label221, which follows Edit1.
         {"GroupBox32", "", Screen::BasicInfo, "GroupBox34"},
     };
