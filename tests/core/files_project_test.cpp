@@ -1,0 +1,515 @@
+// The project file: its layout, round trips through the bytes on disk, the
+// reader's silent stop, the save paths and saves that must not destroy the
+// previous good file.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "files/project_file.h"
+#include "files/text_codec.h"
+#include "files/utf.h"
+#include "inputs/form.h"
+#include "inputs/registry.h"
+
+namespace krb::files {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+class TempDir {
+public:
+    TempDir() : path_(fs::temp_directory_path() / ("kanrobe-files-" + std::to_string(::getpid()) + "-" +
+                                                    std::to_string(counter_++))) {
+        fs::create_directories(path_);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    static inline int counter_ = 0;
+    fs::path path_;
+};
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool inProjectFile(const Control& c) { return c.files & kept_in::kProjectFile; }
+
+// Every input of the project file away from its default: texts with tabs,
+// blanks at both ends, both widths of katakana, "～" and "㈱"; every box
+// flipped; every option pair switched; the trade blocks with 0, 1 and many
+// lines.
+Form changedForm() {
+    Form form;
+    int block = 0;
+    for (const Control& c : controls()) {
+        if (!inProjectFile(c)) continue;
+        switch (c.kind) {
+        case Kind::Text:
+        case Kind::List:
+            form.setText(c.name, " " + c.name + "\tｶﾀｶﾅ カタカナ～㈱ ");
+            break;
+        case Kind::Box:
+            form.setChecked(c.name, !form.checked(c.name));
+            break;
+        case Kind::Option:
+            if (c.defaultValue == "0") form.setChecked(c.name, true);
+            break;
+        case Kind::Lines: {
+            Lines lines;
+            for (int i = 0; i < block % 3 * 2; ++i) lines.push_back(c.name + " 行" + std::to_string(i) + " ");
+            if (block % 3 == 1) lines = {""};  // one empty line is a line too
+            form.setLines(c.name, lines);
+            ++block;
+            break;
+        }
+        }
+    }
+    return form;
+}
+
+// Names of the inputs whose values differ.
+std::vector<std::string> differences(const Form& a, const Form& b) {
+    std::vector<std::string> names;
+    for (const Control& c : controls()) {
+        bool same = true;
+        switch (c.kind) {
+        case Kind::Text:
+        case Kind::List: same = a.text(c.name) == b.text(c.name); break;
+        case Kind::Box:
+        case Kind::Option: same = a.checked(c.name) == b.checked(c.name); break;
+        case Kind::Lines: same = a.lines(c.name) == b.lines(c.name); break;
+        }
+        if (!same) names.push_back(c.name);
+    }
+    return names;
+}
+
+std::vector<std::string> projectInputs() {
+    std::vector<std::string> names;
+    for (const Control& c : controls())
+        if (inProjectFile(c)) names.push_back(c.name);
+    return names;
+}
+
+std::size_t memoLines(const Form& form) {
+    std::size_t total = 0;
+    for (const TradeBlock& block : tradeBlocks()) total += form.lines(block.lines).size();
+    return total;
+}
+
+// ---- layout
+
+TEST(ProjectFile, LinesSitWhereTheLayoutPutsThem) {
+    Form form = changedForm();
+    form.setChecked("RadioButton2", true);
+    const Lines lines = projectLines(form);
+    ASSERT_EQ(lines.size(), 326 + memoLines(form));
+    const struct {
+        int line;
+        std::string value;
+    } cases[] = {
+        {1, form.text("Edit1")},       {3, form.text("Edit3")},        {4, form.text("Edit12")},
+        {5, form.text("Edit55")},      {12, form.text("ComboBox10")},  {17, form.text("Edit121")},
+        {18, form.text("Edit122")},    {100, form.text("Edit204")},    {105, form.text("Edit209")},
+        {106, form.text("ComboBox15")}, {110, form.text("ComboBox19")}, {186, form.text("ComboBox95")},
+        {187, form.checked("CheckBox4") ? "1" : "0"},  {224, form.checked("CheckBox41") ? "1" : "0"},
+        {225, form.checked("RadioButton24") ? "1" : "0"}, {228, form.checked("RadioButton27") ? "1" : "0"},
+        {229, form.text("Edit210")},   {230, form.checked("CheckBox42") ? "1" : "0"},
+        {246, form.checked("CheckBox58") ? "1" : "0"},  {247, form.text("Edit211")},
+        {251, form.text("ComboBox96")}, {252, form.checked("CheckBox59") ? "1" : "0"},
+        {253, "1"},                    // other-equipment mode
+        {254, "1"},                    // CheckBox1, flipped from clear
+        {255, form.text("Edit4")},     {256, "-1"},  // Memo2: no lines
+        {257, "1"}, {258, form.text("Edit5")}, {259, "0"}, {260, ""},  // Memo3: one empty line
+        {264, form.lines("Memo4")[0]}, {267, form.lines("Memo4")[3]},
+        {int(lines.size()), form.text("Edit29")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lines.at(c.line - 1), c.value) << "line " << c.line;
+}
+
+TEST(ProjectFile, ElectricalModeIsWrittenAsZero) {
+    Form form;
+    form.setChecked("RadioButton1", true);
+    EXPECT_EQ(projectLines(form).at(252), "0");
+}
+
+// ---- round trips through the bytes on disk
+
+TEST(ProjectFile, RoundTripsEveryInputOfTheFile) {
+    const struct {
+        Form saved, loadedInto;
+    } cases[] = {{Form(), changedForm()}, {changedForm(), Form()}};
+    for (const auto& c : cases) {
+        Form loaded = c.loadedInto;
+        applyProjectLines(loaded, decodeLines(encodeLines(projectLines(c.saved))));
+        EXPECT_EQ(differences(c.saved, loaded), std::vector<std::string>{});
+    }
+}
+
+TEST(ProjectFile, LeavesInputsOutsideTheFileAlone) {
+    Form loaded;
+    for (const std::string name : {"Edit90", "Edit91", "Edit92"}) loaded.setText(name, "x");
+    loaded.setChecked("CheckBox81", !loaded.checked("CheckBox81"));
+    for (const TradeBlock& block : tradeBlocks()) loaded.setLines(block.lines, {"old"});
+    const Form before = loaded;
+    applyProjectLines(loaded, projectLines(changedForm()));
+    std::vector<std::string> changed = differences(before, loaded);
+    std::vector<std::string> expected = projectInputs();
+    std::sort(changed.begin(), changed.end());
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> unexpected, missed;
+    std::set_difference(changed.begin(), changed.end(), expected.begin(), expected.end(), std::back_inserter(unexpected));
+    std::set_difference(expected.begin(), expected.end(), changed.begin(), changed.end(), std::back_inserter(missed));
+    EXPECT_EQ(unexpected, std::vector<std::string>{});
+    EXPECT_EQ(missed, std::vector<std::string>{});
+}
+
+TEST(ProjectFile, SavedFileFitsWindows31JByteForByte) {
+    TempDir dir;
+    Form form = changedForm();
+    form.setText("Edit90", "2024");
+    form.setText("Edit91", "7");
+    form.setText("Edit92", "15");
+    saveProjectAs(form, dir / "abc");
+    const std::string bytes = readBytes(dir / "abc.kpl");
+    EXPECT_FALSE(bytes.starts_with(kUtf8Bom));
+    EXPECT_EQ(bytes, encodeLines(projectLines(form)));
+    EXPECT_EQ(readBytes(dir / "abc[2024715].bak"), bytes);
+    EXPECT_NE(bytes.find("\x81\x60"), std::string::npos);  // "～"
+    EXPECT_TRUE(bytes.ends_with("\r\n"));
+
+    Form loaded;
+    loaded.FileName = dir / "abc.kpl";
+    Button2Click(loaded);
+    EXPECT_EQ(differences(form, loaded), std::vector<std::string>({"Edit90", "Edit91", "Edit92"}));
+}
+
+TEST(ProjectFile, TextWindows31JCannotHoldIsSavedAsUtf8) {
+    TempDir dir;
+    Form form;
+    form.setText("Edit55", "現場 — 〜 ¥100 😀");
+    form.setLines("Memo2", {"한국어"});
+    saveProjectAs(form, dir / "abc.kpl");
+    EXPECT_TRUE(readBytes(dir / "abc.kpl").starts_with(kUtf8Bom));
+
+    Form loaded;
+    loaded.FileName = dir / "abc.kpl";
+    Button2Click(loaded);
+    EXPECT_EQ(loaded.text("Edit55"), "現場 — 〜 ¥100 😀");
+    EXPECT_EQ(loaded.lines("Memo2"), Lines{"한국어"});
+}
+
+// ---- the reader
+
+// The file of changedForm() with some lines replaced, read into a fresh form.
+struct Edited {
+    Form saved = changedForm();
+    Lines lines = projectLines(saved);
+    Form loaded;
+    void read() { applyProjectLines(loaded, lines); }
+};
+
+// Index of the count line of block 1 (line 256).
+constexpr std::size_t kFirstCount = 255;
+
+TEST(ProjectReader, StopsSilentlyWhereTheFileEnds) {
+    Edited file;
+    file.lines.resize(100);
+    file.read();
+    EXPECT_EQ(file.loaded.text("Edit204"), file.saved.text("Edit204"));
+    EXPECT_EQ(file.loaded.text("Edit205"), Form().text("Edit205"));
+    EXPECT_EQ(file.loaded.checked("CheckBox4"), Form().checked("CheckBox4"));
+}
+
+TEST(ProjectReader, BlankCountLinesMeanTwoLines) {
+    for (std::string count : {"", " "}) {
+        Edited file;
+        file.lines[kFirstCount] = count;
+        file.lines.insert(file.lines.begin() + kFirstCount + 1, {"a", "b"});
+        file.read();
+        EXPECT_EQ(differences(file.saved, file.loaded), std::vector<std::string>{"Memo2"});
+        EXPECT_EQ(file.loaded.lines("Memo2"), (Lines{"a", "b"})) << "count \"" << count << "\"";
+    }
+}
+
+TEST(ProjectReader, CountsBelowZeroEmptyTheField) {
+    for (std::string count : {"-1", "-7", "+0"}) {
+        Edited file;
+        file.loaded.setLines("Memo2", {"old"});
+        file.lines[kFirstCount] = count;
+        if (count == "+0") file.lines.insert(file.lines.begin() + kFirstCount + 1, "only");
+        file.read();
+        EXPECT_EQ(file.loaded.lines("Memo2"), count == "+0" ? Lines{"only"} : Lines{}) << count;
+        EXPECT_EQ(file.loaded.text("Edit29"), file.saved.text("Edit29")) << count;
+    }
+}
+
+TEST(ProjectReader, CountThatIsNoWholeNumberStopsAfterTheName) {
+    for (std::string count : {"x", "1.5", " 1", "1 ", "0x10", "99999999999", "--1", "+-1", "１"}) {
+        Edited file;
+        file.loaded.setLines("Memo2", {"old"});
+        file.lines[kFirstCount] = count;
+        file.read();
+        EXPECT_EQ(file.loaded.text("Edit4"), file.saved.text("Edit4")) << count;
+        EXPECT_EQ(file.loaded.lines("Memo2"), Lines{"old"}) << count;
+        EXPECT_EQ(file.loaded.text("Edit5"), "") << count;
+        EXPECT_EQ(file.loaded.text("Edit29"), Form().text("Edit29")) << count;
+    }
+}
+
+TEST(ProjectReader, CountRunningPastTheEndTakesTheLinesThereAre) {
+    for (std::string count : {"2147483647", "400"}) {
+        Edited file;
+        file.lines[kFirstCount] = count;
+        file.read();
+        const Lines rest(file.lines.begin() + kFirstCount + 1, file.lines.end());
+        EXPECT_EQ(file.loaded.lines("Memo2"), rest) << count;
+        EXPECT_EQ(file.loaded.text("Edit5"), "") << count;
+    }
+}
+
+TEST(ProjectReader, OtherTextsLeaveBoxesOptionsAndSwitchAlone) {
+    Edited file;
+    file.lines[186] = "2";      // CheckBox4
+    file.lines[224] = "yes";    // RadioButton24
+    file.lines[225] = "no";     // RadioButton25
+    file.lines[252] = "";       // the outline type switch
+    file.loaded.setChecked("RadioButton2", true);
+    file.read();
+    EXPECT_EQ(file.loaded.checked("CheckBox4"), Form().checked("CheckBox4"));
+    EXPECT_EQ(file.loaded.checked("RadioButton24"), Form().checked("RadioButton24"));
+    EXPECT_TRUE(file.loaded.checked("RadioButton2"));
+    EXPECT_EQ(file.loaded.text("Edit29"), file.saved.text("Edit29"));
+}
+
+TEST(ProjectReader, SwitchShowsOrHidesTheTradeBlocks) {
+    for (bool other : {true, false}) {
+        Form saved, loaded;
+        saved.setChecked(other ? "RadioButton2" : "RadioButton1", true);
+        loaded.setChecked(other ? "RadioButton1" : "RadioButton2", true);
+        applyProjectLines(loaded, projectLines(saved));
+        EXPECT_EQ(loaded.otherEquipmentMode(), other);
+        EXPECT_EQ(loaded.visible("Panel20"), other);
+    }
+}
+
+TEST(ProjectReader, BoxesWithReactionSetTheModifiedFlag) {
+    Form saved;
+    saved.setChecked("CheckBox42", !saved.checked("CheckBox42"));
+    Form loaded;
+    applyProjectLines(loaded, projectLines(saved));
+    EXPECT_EQ(loaded.kidou, 1);
+
+    Form unchanged;
+    applyProjectLines(unchanged, projectLines(Form()));
+    EXPECT_EQ(unchanged.kidou, 0);
+}
+
+std::string utf16(const std::string& utf8, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    auto unit = [&](unsigned u) {
+        const char high = char(u >> 8), low = char(u & 0xFF);
+        out += bigEndian ? std::string{high, low} : std::string{low, high};
+    };
+    bool valid;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = utf::next(utf8, pos, valid);
+        if (c < 0x10000) {
+            unit(c);
+        } else {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
+TEST(ProjectReader, ReadsMarkedFilesAndOtherLineEnds) {
+    Form saved = changedForm();
+    saved.setText("Edit59", "😀 — 한");
+    std::string lf, cr, text;
+    for (const std::string& line : projectLines(saved)) {
+        const std::string ansi = encodeLines({line == saved.text("Edit59") ? "x" : line});
+        const std::string bare = ansi.substr(0, ansi.size() - 2);
+        lf += bare + "\n";
+        cr += bare + "\r";
+        text += line + "\r\n";
+    }
+    TempDir dir;
+    const struct {
+        std::string name, bytes;
+        bool ansi;  // Windows-31J, so Edit59 was written as "x"
+    } cases[] = {
+        {"lf.kpl", lf, true},
+        {"cr.kpl", cr, true},
+        {"utf8.kpl", std::string(kUtf8Bom) + text, false},
+        {"le.kpl", utf16(text, false), false},
+        {"be.kpl", utf16(text, true), false},
+    };
+    for (const auto& c : cases) {
+        writeBytes(dir / c.name, c.bytes);
+        Form loaded;
+        loaded.FileName = dir / c.name;
+        Button2Click(loaded);
+        EXPECT_EQ(differences(saved, loaded), c.ansi ? std::vector<std::string>{"Edit59"} : std::vector<std::string>{})
+            << c.name;
+        EXPECT_EQ(loaded.text("Edit59"), c.ansi ? "x" : saved.text("Edit59")) << c.name;
+    }
+}
+
+TEST(ProjectReader, MissingFileLoadsNothing) {
+    TempDir dir;
+    Form form = changedForm();
+    const Form before = form;
+    for (const std::string path : {dir / "none.kpl", dir / "", std::string()}) {
+        form.FileName = path;
+        Button2Click(form);
+        EXPECT_TRUE(differences(before, form).empty()) << path;
+    }
+}
+
+// ---- save paths and writing
+
+TEST(SavePaths, ExtensionIsTheLastThreeCharactersExactly) {
+    Form form;
+    form.setText("Edit90", "2024");
+    form.setText("Edit91", "7");
+    form.setText("Edit92", "15");
+    const struct {
+        std::string chosen, mainPath, fileName, backupPath;
+    } cases[] = {
+        {"/jobs/abc", "/jobs/abc.kpl", "/jobs/abc", "/jobs/abc[2024715].bak"},
+        {"/jobs/abc.kpl", "/jobs/abc.kpl", "/jobs/abc", "/jobs/abc[2024715].bak"},
+        {"/jobs/abc.KPL", "/jobs/abc.KPL.kpl", "/jobs/abc.KPL", "/jobs/abc.KPL[2024715].bak"},
+        {"/jobs/abckpl", "/jobs/abckpl", "/jobs/ab", "/jobs/ab[2024715].bak"},
+        {"/jobs/工事kpl", "/jobs/工事kpl", "/jobs/工", "/jobs/工[2024715].bak"},  // characters, not bytes
+    };
+    for (const auto& c : cases) {
+        const SavePaths paths = savePaths(form, c.chosen);
+        EXPECT_EQ(paths.mainPath, c.mainPath);
+        EXPECT_EQ(paths.fileName, c.fileName);
+        EXPECT_EQ(paths.backupPath, c.backupPath);
+    }
+}
+
+TEST(SavePaths, DialogHelpers) {
+    Form form;
+    form.setText("Edit55", "");
+    EXPECT_EQ(suggestedFileName(form), "");
+    const struct {
+        std::string job, suggested;
+    } names[] = {
+        {"本社ビル", "施工計画書【本社ビル】"},
+        {"A棟\\B棟", "B棟】"},
+        {"1/2期", "2期】"},
+        {"C:工事", "工事】"},
+    };
+    for (const auto& n : names) {
+        form.setText("Edit55", n.job);
+        EXPECT_EQ(suggestedFileName(form), n.suggested) << n.job;
+    }
+    EXPECT_EQ(initialFolder("/jobs/abc"), "/jobs/");
+    EXPECT_EQ(initialFolder("abc"), "");
+    EXPECT_EQ(initialFolder(""), "");
+}
+
+TEST(SaveProject, BackupFollowsTheDocumentDate) {
+    TempDir dir;
+    Form form;
+    form.setText("Edit90", "2024");
+    form.setText("Edit91", "7");
+    form.setText("Edit92", "15");
+    form.setText("Edit55", "first");
+    saveProjectAs(form, dir / "abc.kpl");
+    EXPECT_EQ(form.FileName, dir / "abc");
+    form.setText("Edit55", "second");
+    saveProjectAs(form, dir / "abc.kpl");
+    form.setText("Edit92", "16");
+    form.setText("Edit55", "third");
+    saveProjectAs(form, dir / "abc");
+
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"abc.kpl", "abc[2024715].bak", "abc[2024716].bak"}));
+    EXPECT_EQ(decodeLines(readBytes(dir / "abc[2024715].bak")).at(4), "second");
+    EXPECT_EQ(decodeLines(readBytes(dir / "abc[2024716].bak")).at(4), "third");
+    EXPECT_EQ(decodeLines(readBytes(dir / "abc.kpl")).at(4), "third");
+}
+
+TEST(SaveProject, FailedMainFileWritesNoBackup) {
+    TempDir dir;
+    writeBytes(dir / "plain", "not a folder");
+    fs::create_directory(dir / "taken.kpl");
+    Form form;
+    for (const std::string chosen : {dir / "plain/abc", dir / "taken.kpl"}) {
+        EXPECT_THROW(saveProjectAs(form, chosen), FileError) << chosen;
+    }
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"plain", "taken.kpl"}));
+    EXPECT_TRUE(fs::is_empty(dir / "taken.kpl"));
+    EXPECT_EQ(readBytes(dir / "plain"), "not a folder");
+}
+
+TEST(SaveProject, FailedBackupKeepsTheWrittenMainFile) {
+    TempDir dir;
+    Form form;
+    form.setText("Edit90", "2024");
+    form.setText("Edit91", "7");
+    form.setText("Edit92", "15");
+    fs::create_directory(dir / "abc[2024715].bak");
+    try {
+        saveProjectAs(form, dir / "abc");
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("abc[2024715].bak"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(readBytes(dir / "abc.kpl"), encodeLines(projectLines(form)));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"abc.kpl", "abc[2024715].bak"}));
+}
+
+// A disk that fills up halfway through the save, as a file size limit
+// (which holds for root too).
+TEST(SaveProject, WriteFailingHalfwayLeavesTheOldFileIntact) {
+    TempDir dir;
+    Form form = changedForm();
+    saveProjectAs(form, dir / "abc.kpl");
+    const std::string good = readBytes(dir / "abc.kpl");
+    ASSERT_GT(good.size(), 4096u);
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    form.setText("Edit55", "changed");
+    EXPECT_THROW(saveProjectAs(form, dir / "abc.kpl"), FileError);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(readBytes(dir / "abc.kpl"), good);
+    const auto entries = dir.entries();
+    EXPECT_EQ(entries.size(), 2u) << "a temporary file was left behind";
+}
+
+}  // namespace
+}  // namespace krb::files
