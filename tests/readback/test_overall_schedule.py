@@ -1,0 +1,107 @@
+"""The overall schedule sheet as a user opens it in a saved workbook."""
+import datetime
+import os
+import subprocess
+import tempfile
+import unittest
+
+import openpyxl
+
+KANROBE = os.path.join(os.environ.get("KANROBE_BIN", ""), "kanrobe")
+FAILED = "エラーがありましたので中止しました、情報を確認してからやり直してください。"
+TITLE = ".全体工程表"
+WEEKDAY_FORMULA = '=CHOOSE(WEEKDAY(C4,1),"日","月","火","水","木","金","土")'
+
+# The palette colours the chart uses, as RGB.
+BLUE, RED, IVORY = "0000FF", "FF0000", "FFFFCC"
+
+
+def export(workdir, *sets):
+    """Runs the headless export with a 2020/5/1 document date; returns the
+    finished process and the path of the workbook it was asked to write."""
+    out = os.path.join(workdir, "out.xlsx")
+    args = [KANROBE, "--export", out, "--settings-dir", workdir, "--today", "2020/5/1",
+            "--set", "CheckBox47=1"]
+    for s in sets:
+        args += ["--set", s]
+    return subprocess.run(args, capture_output=True, text=True, timeout=120), out
+
+
+def rgb(colour):
+    return (colour.rgb or "")[-6:].upper() if colour is not None else ""
+
+
+class SavedSchedule(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        done, out = export(cls.tmp.name, "ComboBox96=2", "CheckBox59=1", "ComboBox10=55")
+        if done.returncode != 0:
+            raise AssertionError(done.stderr)
+        def schedule(data_only):
+            book = openpyxl.load_workbook(out, data_only=data_only)
+            names = [n for n in book.sheetnames if n.endswith(TITLE)]
+            assert len(names) == 1, book.sheetnames
+            return book[names[0]]
+        cls.sheet = schedule(False)
+        cls.cached = schedule(True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_dates_are_date_values_shown_as_day(self):
+        # The chart starts the day before the start date 2020/5/1; tier 2
+        # goes on with the 67th day.
+        for cell, date in [("C4", datetime.date(2020, 4, 30)), ("D4", datetime.date(2020, 5, 1)),
+                           ("BP4", datetime.date(2020, 7, 4)), ("C29", datetime.date(2020, 7, 5))]:
+            with self.subTest(cell=cell):
+                self.assertEqual(self.sheet[cell].value.date(), date)
+                self.assertEqual(self.sheet[cell].number_format, "d")
+
+    def test_weekday_formula_and_cached_name(self):
+        for cell, date_cell, name in [("C5", "C4", "木"), ("D5", "D4", "金"),
+                                      ("E5", "E4", "土"), ("F5", "F4", "日"),
+                                      ("C30", "C29", "日")]:
+            with self.subTest(cell=cell):
+                self.assertEqual(self.sheet[cell].value, WEEKDAY_FORMULA.replace("C4", date_cell))
+                self.assertEqual(self.cached[cell].value, name)
+
+    def test_month_labels_and_first_day_hairline(self):
+        for cell, label, hairline in [("C3", "4月", False), ("D3", "5月", True),
+                                      ("AI3", "6月", True), ("C28", "7月", False)]:
+            with self.subTest(cell=cell):
+                self.assertEqual(self.sheet[cell].value, label)
+                self.assertEqual(self.sheet[cell].border.left.style == "hair", hairline)
+
+    def test_weekend_colours_and_sunday_shading(self):
+        saturday, sunday, friday = self.sheet["E5"], self.sheet["F5"], self.sheet["D5"]
+        self.assertEqual(rgb(saturday.font.color), BLUE)
+        self.assertEqual(rgb(sunday.font.color), RED)
+        self.assertNotIn(rgb(friday.font.color), (BLUE, RED))
+        # The Sunday column is shaded from the weekday row to its tier's last row.
+        for row in (5, 6, 27):
+            self.assertEqual(rgb(self.sheet.cell(row, 6).fill.fgColor), IVORY, row)
+        for cell in ("F4", "F28"):  # above the weekday row; the next tier
+            self.assertNotEqual(rgb(self.sheet[cell].fill.fgColor), IVORY, cell)
+        self.assertNotEqual(rgb(self.sheet["E5"].fill.fgColor), IVORY)
+
+    def test_title_and_page_label(self):
+        number = self.sheet.title[: -len(TITLE)]
+        self.assertEqual(self.sheet["B1"].value, "     " + number + TITLE)
+        self.assertTrue(self.sheet["B1"].font.b)
+        self.assertEqual(self.sheet["BO1"].value, "  P" + number)
+
+
+class FailedSchedule(unittest.TestCase):
+    def test_bad_inputs_fail_the_run_without_a_workbook(self):
+        for sets in [("ComboBox96=abc",), ("Edit214=2020/13/1",), ("Edit90=",)]:
+            with self.subTest(sets=sets), tempfile.TemporaryDirectory() as tmp:
+                done, out = export(tmp, *sets)
+                self.assertEqual(done.returncode, 1, done.stderr)
+                self.assertIn(FAILED, done.stderr)
+                self.assertFalse(os.path.exists(out))
+
+
+if __name__ == "__main__":
+    unittest.main()
