@@ -1,0 +1,277 @@
+// The object model: sheets and their names, ranges, styles, merges, rows,
+// columns, page set-up, the values the application refuses, and saving.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "workbook/engine.h"
+
+namespace krb::workbook {
+namespace {
+
+namespace code = sheet::code;
+using sheet::SheetError;
+
+struct Book {
+    std::unique_ptr<sheet::Application> app = createApplication();
+    sheet::Workbook& book = app->workbooksAdd();
+    sheet::Worksheet& ws = book.worksheets(1);
+    const EngineWorksheet& view = inspect(ws);
+};
+
+TEST(WorkbookSheets, AddNameAndIndexLikeTheApplication) {
+    Book b;
+    EXPECT_FALSE(b.app->visible());
+    EXPECT_EQ(b.book.sheetsCount(), 1);
+    EXPECT_EQ(b.ws.name(), "Sheet1");
+    b.ws.setName("sheet3");
+    b.book.sheetsAdd();  // the next number no sheet uses, ignoring case
+    b.book.sheetsAdd();
+    EXPECT_EQ(b.book.worksheets(2).name(), "Sheet1");
+    EXPECT_EQ(b.book.worksheets(3).name(), "Sheet2");
+    b.book.sheetsAdd();
+    EXPECT_EQ(b.book.worksheets(4).name(), "Sheet4");
+    EXPECT_THROW(b.book.worksheets(5), SheetError);
+    EXPECT_THROW(b.book.worksheets(0), SheetError);
+    EXPECT_EQ(createApplication(40)->workbooksAdd().sheetsCount(), 40);
+    EXPECT_THROW(createApplication(0), SheetError);
+}
+
+TEST(WorkbookSheets, NamingRules) {
+    Book b;
+    b.book.sheetsAdd();
+    struct Case {
+        std::string name;
+        bool accepted;
+    } cases[] = {
+        {"表紙", true},
+        {"1.総則", true},
+        {std::string(31, 'a'), true},
+        {std::string(32, 'a'), false},
+        {"あいうえおかきくけこあいうえおかきくけこあいうえおかきくけこあ", true},  // 31 characters, 93 bytes
+        {"あいうえおかきくけこあいうえおかきくけこあいうえおかきくけこあい", false},
+        {"", false},
+        {"a[b", false}, {"a]b", false}, {"a:b", false}, {"a*b", false},
+        {"a?b", false}, {"a/b", false}, {"a\\b", false},
+        {"'quoted'", false},
+        {"SHEET2", false},  // another sheet's name in other case
+        {"Sheet1", true},   // its own name
+        {"ｓｈｅｅｔ２", true},  // full-width letters are other characters
+        {std::string("\xff\xfe"), false},
+    };
+    for (const auto& c : cases) {
+        if (c.accepted) {
+            EXPECT_NO_THROW(b.ws.setName(c.name)) << c.name;
+            EXPECT_EQ(b.ws.name(), c.name);
+        } else {
+            std::string before = b.ws.name();
+            EXPECT_THROW(b.ws.setName(c.name), SheetError) << c.name;
+            EXPECT_EQ(b.ws.name(), before);
+        }
+    }
+}
+
+TEST(WorkbookCells, NewSheetDefaults) {
+    Book b;
+    const CellStyle& s = b.view.style("Z100");
+    EXPECT_EQ(s.fontName, "ＭＳ Ｐゴシック");
+    EXPECT_EQ(s.fontSize, 11);
+    EXPECT_EQ(b.view.rowHeight(7), 13.5);
+    EXPECT_EQ(b.view.columnWidth(7), 8.38);
+    EXPECT_EQ(b.ws.range("A1").value(), "");
+    EXPECT_EQ(b.view.page().paperSize, code::kPaperA4);
+}
+
+TEST(WorkbookCells, ValueFillsTheRangeAndReadsBackShown) {
+    Book b;
+    b.ws.range("B2", "C3").setValue("1,000");
+    for (const char* cell : {"B2", "B3", "C2", "C3"}) {
+        EXPECT_EQ(b.view.kind(cell), Cell::Kind::Number) << cell;
+        EXPECT_EQ(b.view.text(cell), "1,000") << cell;
+    }
+    EXPECT_EQ(b.ws.range("B2:C3").value(), "1,000");  // the top-left cell
+    EXPECT_EQ(b.view.kind("D2"), Cell::Kind::Empty);
+
+    b.ws.range("E1").setNumberFormatLocal("0%");  // a format given first stays
+    b.ws.range("E1").setValue("1,500");
+    EXPECT_EQ(b.ws.range("E1").value(), "150000%");
+
+    b.ws.range("E2").setNumberFormatLocal("@");  // a text cell keeps the text
+    b.ws.range("E2").setValue("007");
+    EXPECT_EQ(b.view.kind("E2"), Cell::Kind::Text);
+    EXPECT_EQ(b.ws.range("E2").value(), "007");
+
+    b.ws.range("E3").setValue(sheet::CellDate{2020, 5, 1});
+    EXPECT_EQ(b.ws.range("E3").value(), "2020/5/1");
+    EXPECT_EQ(b.view.cell(3, 5)->number, 43952);
+    b.ws.range("E3").setNumberFormatLocal("d");
+    EXPECT_EQ(b.ws.range("E3").value(), "1");
+    EXPECT_THROW(b.ws.range("E4").setValue(sheet::CellDate{2020, 2, 30}), SheetError);
+    EXPECT_THROW(b.ws.range("E4").setValue(sheet::CellDate{1800, 1, 1}), SheetError);
+
+    b.ws.range("E5").setValue("x");
+    b.ws.range("E5").setValue("");  // an empty text empties the cell
+    EXPECT_EQ(b.view.kind("E5"), Cell::Kind::Empty);
+    EXPECT_THROW(b.ws.range("E6").setValue("=CHOOSE("), SheetError);
+    EXPECT_EQ(b.view.kind("E6"), Cell::Kind::Empty);
+}
+
+TEST(WorkbookCells, StylesApplyToEveryCellAndAreShared) {
+    Book b;
+    b.ws.range("A1:J100").font().setName("ＭＳ 明朝");
+    b.ws.range("A1:J100").font().setSize(10);
+    b.ws.range("B2").font().setBold(true);
+    b.ws.range("B2:B3").font().setColorIndex(3);
+    b.ws.range("B2:B3").interior().setColorIndex(19);
+    b.ws.range("B3").setHorizontalAlignment(code::kAlignCenter);
+    b.ws.range("B3").setVerticalAlignment(code::kAlignMiddle);
+    b.ws.range("B3").setShrinkToFit(true);
+    b.ws.range("B3").borders(code::kEdgeTop).setLineStyle(code::kHeavyFrame);
+    b.ws.range("B4").borders(code::kEdgeLeft).setWeight(code::kHairline);
+
+    EXPECT_EQ(b.view.style("J100").fontName, "ＭＳ 明朝");
+    EXPECT_EQ(b.view.style("J100").fontSize, 10);
+    EXPECT_EQ(b.view.style("J101").fontName, "ＭＳ Ｐゴシック");
+    const CellStyle& b2 = b.view.style("B2");
+    EXPECT_TRUE(b2.bold);
+    EXPECT_EQ(b2.fontColor, 3);
+    EXPECT_EQ(b2.fillColor, 19);
+    const CellStyle& b3 = b.view.style("B3");
+    EXPECT_FALSE(b3.bold);
+    EXPECT_EQ(b3.horizontalAlignment, 3);
+    EXPECT_EQ(b3.verticalAlignment, 2);
+    EXPECT_TRUE(b3.shrinkToFit);
+    EXPECT_EQ(b3.borders[2], (Border{12, 2}));
+    EXPECT_EQ(b.view.style("B4").borders[0], (Border{1, 1}));  // a weight alone draws a line
+    // 1000 cells share one style id per distinct look
+    std::set<StyleId> used;
+    for (const auto& [key, cell] : b.view.cells()) used.insert(cell.style);
+    EXPECT_EQ(used.size(), 4u);
+}
+
+TEST(WorkbookCells, RefusesWhatTheApplicationRefuses) {
+    Book b;
+    auto r = b.ws.range("A1");
+    std::function<void()> refused[] = {
+        [&] { r.font().setColorIndex(57); },
+        [&] { r.font().setColorIndex(-1); },
+        [&] { r.interior().setColorIndex(100); },
+        [&] { r.font().setSize(0); },
+        [&] { r.font().setSize(410); },
+        [&] { r.font().setName(""); },
+        [&] { r.setRowHeight(409.5); },
+        [&] { r.setRowHeight(-1); },
+        [&] { b.ws.columns(1).setColumnWidth(255.5); },
+        [&] { b.ws.columns(1).setColumnWidth(-0.1); },
+        [&] { b.ws.columns(0); },
+        [&] { r.setHorizontalAlignment(0); },
+        [&] { r.setHorizontalAlignment(9); },
+        [&] { r.setVerticalAlignment(6); },
+        [&] { r.borders(0).setLineStyle(1); },
+        [&] { r.borders(5).setLineStyle(1); },
+        [&] { r.borders(1).setLineStyle(2); },
+        [&] { r.borders(1).setWeight(5); },
+        [&] { r.setNumberFormatLocal("\"open"); },
+        [&] { b.ws.pageSetup().setZoom(9); },
+        [&] { b.ws.pageSetup().setZoom(401); },
+        [&] { b.ws.pageSetup().setOrientation(3); },
+        [&] { b.ws.pageSetup().setPaperSize(0); },
+        [&] { b.ws.pageSetup().setTopMargin(-1); },
+        [&] { b.ws.pageSetup().setFitToPagesTall(-1); },
+        [&] { b.ws.range("A1:XFD1048576").font().setBold(true); },
+    };
+    for (size_t i = 0; i < std::size(refused); ++i) EXPECT_THROW(refused[i](), SheetError) << "case " << i;
+    EXPECT_EQ(b.view.style("A1"), CellStyle{});  // nothing half-applied
+    EXPECT_EQ(b.view.rowHeight(1), 13.5);
+
+    // Accepted edges of the ranges; colour 0 means automatic / no fill.
+    EXPECT_NO_THROW(r.font().setColorIndex(56));
+    EXPECT_NO_THROW(r.interior().setColorIndex(0));
+    EXPECT_NO_THROW(r.setRowHeight(409));
+    EXPECT_NO_THROW(r.setRowHeight(0));
+    EXPECT_NO_THROW(b.ws.columns(16384).setColumnWidth(255));
+}
+
+TEST(WorkbookMerges, KeepTheTopLeftValueAndReplaceOverlaps) {
+    Book b;
+    b.ws.range("A1:B2").setValue("v");
+    b.ws.range("A1:B2").setMergeCells(true);
+    EXPECT_EQ(b.view.kind("A1"), Cell::Kind::Text);
+    EXPECT_EQ(b.view.kind("B2"), Cell::Kind::Empty);  // merging keeps the top-left value only
+    b.ws.range("A1:B2").setValue("w");
+    EXPECT_EQ(b.view.text("A1"), "w");
+    EXPECT_EQ(b.view.kind("A2"), Cell::Kind::Empty);
+
+    b.ws.range("D1:E2").setMergeCells(true);
+    b.ws.range("E2:F3").setMergeCells(true);  // overlaps D1:E2, which it replaces
+    EXPECT_EQ(b.view.merges().size(), 2u);
+    EXPECT_TRUE(b.view.isMerged("A1:B2"));
+    EXPECT_TRUE(b.view.isMerged("E2:F3"));
+    EXPECT_FALSE(b.view.isMerged("D1:E2"));
+
+    b.ws.range("H1").setMergeCells(true);  // one cell is no merged area
+    b.ws.range("A2").setMergeCells(false);  // unmerges the whole area it touches
+    EXPECT_FALSE(b.view.isMerged("A1:B2"));
+    EXPECT_EQ(b.view.merges().size(), 1u);
+}
+
+TEST(WorkbookPage, SetUpBreaksAndFitting) {
+    Book b;
+    auto& page = b.ws.pageSetup();
+    page.setFitToPagesTall(1);
+    page.setFitToPagesWide(1);
+    EXPECT_TRUE(b.view.page().fitToPages);
+    page.setZoom(100);  // the one set last applies
+    EXPECT_FALSE(b.view.page().fitToPages);
+    EXPECT_EQ(b.view.page().zoom, 100);
+
+    b.ws.addHPageBreak(b.ws.range("A54"));
+    b.ws.addHPageBreak(b.ws.range("B54:C60"));  // the same row once
+    b.ws.addHPageBreak(b.ws.range("A1"));       // above the first row: nothing to break
+    b.ws.addVPageBreak(b.ws.range("L1"));
+    EXPECT_EQ(b.view.hPageBreaks(), std::set<int>{54});
+    EXPECT_EQ(b.view.vPageBreaks(), std::set<int>{12});
+
+    b.ws.application().setCutCopyMode(false);
+    EXPECT_FALSE(inspect(*b.app).cutCopyMode());
+}
+
+class WorkbookSave : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("kanrobe_engine_" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(WorkbookSave, WritesAFileAndNoLeftovers) {
+    Book b;
+    b.ws.range("A1").setValue("=CHOOSE(WEEKDAY(A2),\"x\")");
+    auto path = dir / "out.xlsx";
+    b.book.saveCopyAs(path.string());
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
+
+TEST_F(WorkbookSave, FailureLeavesTheOldFileAndSaysWhy) {
+    auto path = dir / "out.xlsx";
+    std::ofstream(path) << "good";
+    Book b;
+    b.ws.range("A1").setValue(std::string(40000, 'x'));  // longer than a cell can hold in the file
+    try {
+        b.book.saveCopyAs(path.string());
+        FAIL() << "saved an over-long text";
+    } catch (const SheetError& e) {
+        EXPECT_NE(std::string(e.what()).find("A1"), std::string::npos) << e.what();
+    }
+    std::ifstream in(path);
+    std::string content;
+    in >> content;
+    EXPECT_EQ(content, "good");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+    EXPECT_THROW(b.book.saveCopyAs((dir / "missing" / "x.xlsx").string()), SheetError);
+}
+
+}  // namespace
+}  // namespace krb::workbook
