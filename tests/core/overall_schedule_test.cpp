@@ -253,33 +253,41 @@ TEST(OverallSchedule, NoTierStillWritesHeadingFrameAndNotes) {
     }
 }
 
-TEST(OverallSchedule, InputsThatAreNotADateOrCountFailTheRunAndKeepThePlaceholder) {
-    const Settings cases[] = {
-        {{"ComboBox96", "abc"}},
-        {{"ComboBox96", ""}},
-        {{"ComboBox96", "2 "}},
-        {{"Edit90", ""}},
-        {{"Edit91", ""}},
-        {{"Edit91", "13"}},
-        {{"Edit90", "R2"}},
-        {{"Edit214", "2020/2/30"}},
-        {{"Edit214", "2020-05-01"}},
-        {{"Edit214", "20/5/1"}},
-        {{"Edit214", "2020/5/1/"}},
-        {{"Edit214", "2020/005/1"}},
-        {{"Edit214", "２０２０/5/1"}},
+TEST(OverallSchedule, OnlyUnderstoodInputsReachTheFormAndTheWorkbook) {
+    struct Case {
+        Settings changes;
+        const char* startAfter;  // nullptr: the run fails and Edit214 keeps its text
     };
-    for (const Settings& changes : cases) {
-        SCOPED_TRACE(changes.front().first + "=" + changes.front().second);
-        auto form = createdForm(changes);
+    const Case cases[] = {
+        {{{"ComboBox96", "7"}}, "2020/5/1"},
+        {{{"Edit91", "05"}}, "2020/05/1"},
+        {{{"Edit214", "2020/05/01"}}, "2020/05/01"},
+        {{{"ComboBox96", "abc"}}, nullptr},
+        {{{"ComboBox96", ""}}, nullptr},
+        {{{"ComboBox96", "2 "}}, nullptr},
+        {{{"Edit90", ""}}, nullptr},
+        {{{"Edit91", ""}}, nullptr},
+        {{{"Edit91", "13"}}, nullptr},
+        {{{"Edit90", "R2"}}, nullptr},
+        {{{"Edit214", "2020/2/30"}}, nullptr},
+        {{{"Edit214", "2020-05-01"}}, nullptr},
+        {{{"Edit214", "20/5/1"}}, nullptr},
+        {{{"Edit214", "2020/5/1/"}}, nullptr},
+        {{{"Edit214", "2020/005/1"}}, nullptr},
+        {{{"Edit214", "\uFF12\uFF10\uFF12\uFF10/5/1"}}, nullptr},  // full-width digits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changes.front().first + "=" + c.changes.front().second);
+        auto form = createdForm(c.changes);
         const std::string before = form->text("Edit214");
         form->setChecked("CheckBox47", true);
         ExportedWorkbook result = Button128Click(*form);
-        EXPECT_EQ(result.workbook, nullptr);
-        EXPECT_EQ(form->text("Edit214"), before);
-        if (changes.front().first != "Edit214") {
+        EXPECT_EQ(result.workbook != nullptr, c.startAfter != nullptr);
+        EXPECT_EQ(form->text("Edit214"), c.startAfter ? c.startAfter : before);
+        if (!c.startAfter && c.changes.front().first != "Edit214") {
             EXPECT_EQ(before, kPlaceholder);
         }
+        EXPECT_EQ(form->kidou, 0);
     }
 }
 
