@@ -1,0 +1,33 @@
+#!/bin/sh
+# The full export of the sample job with all seventeen chapters ticked, as a
+# whole process through the command line: wall time per run (median, best and
+# worst of RUNS) and the peak memory of one run.
+#   usage: bench/export_bench.sh BUILD_DIR [RUNS]
+set -eu
+build=${1:?usage: $0 BUILD_DIR [RUNS]}
+runs=${2:-20}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+kanrobe="$build/bin/kanrobe"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+set -- --settings-dir "$source_dir/examples" --today 2024/7/15 --export "$work/out.xlsx"
+for n in $(seq 42 58); do set -- "$@" --set "CheckBox$n=1"; done
+set -- "$@" "$source_dir/examples/sample.kpl"
+
+"$kanrobe" "$@"  # warm the file cache once
+i=0
+while [ "$i" -lt "$runs" ]; do
+  start=$(date +%s%N)
+  "$kanrobe" "$@"
+  end=$(date +%s%N)
+  echo $(( (end - start) / 1000 ))
+  i=$((i + 1))
+done | sort -n | awk -v runs="$runs" '
+  { t[NR] = $1 }
+  END { printf "export, all chapters: median %.1f ms, best %.1f ms, worst %.1f ms over %d runs\n",
+               t[int((NR + 1) / 2)] / 1000, t[1] / 1000, t[NR] / 1000, runs }'
+
+if [ -x /usr/bin/time ]; then
+  /usr/bin/time -f "export, all chapters, one run: %e s elapsed, %U s user + %S s system CPU, peak memory %M KB" "$kanrobe" "$@"
+fi
