@@ -204,7 +204,6 @@ private:
         if (pos_ < s_.size() && s_[pos_] == '(') return call(name);
         if (name.find_first_of("0123456789") != std::string::npos) {
             sheet::Area ref = parseAddress(name);  // throws for a malformed reference
-            if (!lookup_) return {};
             return lookup_ ? (*lookup_)(ref.firstRow, ref.firstCol) : CellValue{};
         }
         if (name == "TRUE" || name == "FALSE") return CellValue::ofNumber(name == "TRUE");
@@ -224,11 +223,7 @@ private:
         if (fn == functions().end()) return CellValue::ofError("#NAME?");
         if (static_cast<int>(args.size()) < fn->second.minArgs || static_cast<int>(args.size()) > fn->second.maxArgs)
             fail();
-        if (!lookup_) return {};
-        for (const CellValue& arg : args)
-            if (isError(arg) && fn->first != "CHOOSE") return arg;
-        if (isError(args[0])) return args[0];
-        return fn->second.apply(args);
+        return lookup_ ? fn->second.apply(args) : CellValue{};
     }
 
     std::string_view s_;
@@ -248,7 +243,7 @@ std::string normalizeFormula(std::string_view formula) {
 CellValue evaluateFormula(std::string_view formula, const CellLookup& lookup) {
     try {
         return Parser(formula, &lookup).formula();
-    } catch (const sheet::SheetError&) {
+    } catch (const sheet::SheetError&) {  // cells hold checked formulas; this is only a safety net
         return CellValue::ofError("#NAME?");
     }
 }

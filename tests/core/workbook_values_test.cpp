@@ -170,6 +170,10 @@ TEST(WorkbookFormula, EvaluatesTheFormulasTheSheetsWrite) {
         {"=WEEKDAY(C4)", "1"},
         {"=WEEKDAY(C4,2)", "7"},
         {"=WEEKDAY(C4,3)", "6"},
+        {"=WEEKDAY(C4,11)", "7"},
+        {"=WEEKDAY(C4,16)", "2"},
+        {"=WEEKDAY(1/0)", "#DIV/0!"},
+        {"=CHOOSE(1,\"a\",1/0)", "a"},
         {"=weekday(c4, 1)", "1"},
         {"=WEEKDAY(\"2020/5/4\")", "2"},
         {"=WEEKDAY(Z99)", "7"},  // an empty cell is day 0, a Saturday
