@@ -12,6 +12,10 @@ namespace {
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE", kUtf16BeBom = "\xFE\xFF";
 constexpr std::string_view kLineEnd = "\r\n";
 
+bool startsWithByteOrderMark(std::string_view bytes) {
+    return bytes.starts_with(kUtf8Bom) || bytes.starts_with(kUtf16LeBom) || bytes.starts_with(kUtf16BeBom);
+}
+
 std::string decodeText(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Bom)) return utf::fromUtf8(bytes.substr(kUtf8Bom.size()));
     if (bytes.starts_with(kUtf16LeBom)) return utf::fromUtf16(bytes.substr(2), false);
@@ -50,7 +54,10 @@ std::string encodeLines(const std::vector<std::string>& lines) {
         text += withoutLineBreaks(line);
         text += kLineEnd;
     }
-    if (std::optional<std::string> ansi = encodeWindows31J(text)) return *ansi;
+    std::optional<std::string> ansi = encodeWindows31J(text);
+    // Windows-31J text whose first bytes look like a byte-order mark would be
+    // read back as something else.
+    if (ansi && !startsWithByteOrderMark(*ansi)) return *ansi;
     return std::string(kUtf8Bom) + utf::fromUtf8(text);
 }
 

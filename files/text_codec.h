@@ -17,7 +17,8 @@ std::vector<std::string> decodeLines(std::string_view bytes);
 
 // Windows-31J with CR LF after every line. A text Windows-31J cannot hold
 // turns the whole file into UTF-8 with a byte-order mark, so nothing typed is
-// lost. A line break inside a value would shift every later line: it is
+// lost (and so does Windows-31J text that would begin like a byte-order
+// mark). A line break inside a value would shift every later line: it is
 // dropped.
 std::string encodeLines(const std::vector<std::string>& lines);
 

@@ -110,6 +110,11 @@ TEST(TextCodec, WritesUtf8WithMarkWhenAnyLineDoesNotFit) {
     EXPECT_EQ(decodeLines(bytes), lines);
 }
 
+TEST(TextCodec, NeverWritesWhatReadsBackAsAByteOrderMark) {
+    for (const Lines& lines : {Lines{"\uF8F3\uF8F2x"}, Lines{"\uF8F2\uF8F3"}, Lines{"\uFEFFa"}})
+        EXPECT_EQ(decodeLines(encodeLines(lines)), lines);
+}
+
 TEST(TextCodec, KeepsLineBreaksOutOfValues) {
     EXPECT_EQ(decodeLines(encodeLines({"a\r\nb", "c\nd"})), (Lines{"ab", "cd"}));
 }
