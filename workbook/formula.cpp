@@ -79,7 +79,8 @@ const std::map<std::string, Function, std::less<>>& functions() {
 // checks the syntax and builds the saved form.
 class Parser {
 public:
-    Parser(std::string_view text, const CellLookup* lookup) : s_(text), lookup_(lookup) {}
+    Parser(std::string_view text, const CellLookup* lookup, int rows = 0, int columns = 0)
+        : s_(text), lookup_(lookup), rows_(rows), columns_(columns) {}
 
     CellValue formula() {
         expect('=');
@@ -200,12 +201,17 @@ private:
             ++pos_;
         std::string name(s_.substr(start, pos_ - start));
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        out_ += name;
-        if (pos_ < s_.size() && s_[pos_] == '(') return call(name);
+        if (pos_ < s_.size() && s_[pos_] == '(') {
+            out_ += name;
+            return call(name);
+        }
         if (name.find_first_of("0123456789") != std::string::npos) {
+            if (rows_ || columns_) name = moved(name);
+            out_ += name;
             sheet::Area ref = parseAddress(name);  // throws for a malformed reference
             return lookup_ ? (*lookup_)(ref.firstRow, ref.firstCol) : CellValue{};
         }
+        out_ += name;
         if (name == "TRUE" || name == "FALSE") return CellValue::ofNumber(name == "TRUE");
         return CellValue::ofError("#NAME?");  // an undefined name
     }
@@ -226,16 +232,31 @@ private:
         return lookup_ ? fn->second.apply(args) : CellValue{};
     }
 
+    // A reference moved by the parser's offset; "$" parts stay.
+    std::string moved(const std::string& ref) const {
+        size_t digits = ref.find_first_of("$0123456789", ref.find_first_not_of('$'));
+        std::string column = ref.substr(0, digits), row = ref.substr(digits);
+        if (column.empty() || row.empty()) fail();
+        if (column[0] != '$') column = columnLetters(columnNumber(column) + columns_);
+        if (row[0] != '$') {
+            if (row.size() > 7 || row.find_first_not_of("0123456789") != std::string::npos) fail();
+            row = std::to_string(std::stol(row) + rows_);
+        }
+        if (column.empty() || row[0] == '-' || row == "0") fail();
+        return column + row;
+    }
+
     std::string_view s_;
     const CellLookup* lookup_;
+    int rows_, columns_;
     size_t pos_ = 0;
     std::string out_;
 };
 
 }  // namespace
 
-std::string normalizeFormula(std::string_view formula) {
-    Parser parser(formula, nullptr);
+std::string normalizeFormula(std::string_view formula, int rows, int columns) {
+    Parser parser(formula, nullptr, rows, columns);
     parser.formula();
     return parser.normalized();
 }

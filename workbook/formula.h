@@ -15,8 +15,10 @@ namespace krb::workbook {
 using CellLookup = std::function<CellValue(int row, int column)>;
 
 // The formula ("=...") in the form it is saved: names and references in
-// capitals. Throws sheet::SheetError when it is not a well-formed formula.
-std::string normalizeFormula(std::string_view formula);
+// capitals, relative references moved by (rows, columns) as when one formula
+// is entered into every cell of a range. Throws sheet::SheetError when it is
+// not a well-formed formula or a moved reference leaves the sheet.
+std::string normalizeFormula(std::string_view formula, int rows = 0, int columns = 0);
 
 CellValue evaluateFormula(std::string_view formula, const CellLookup& lookup);
 

@@ -1,3 +1,4 @@
+#include <type_traits>
 #include <unordered_map>
 
 #include "workbook/address.h"
@@ -87,7 +88,10 @@ void EngineWorksheet::forEachValueCell(const sheet::Area& area, Store store) {
     for (int r = area.firstRow; r <= area.lastRow; ++r)
         for (int c = area.firstCol; c <= area.lastCol; ++c) {
             const sheet::Area* merge = mergeAt(r, c);
-            if (!merge || (merge->firstRow == r && merge->firstCol == c)) store(cells_[key(r, c)]);
+            if (!merge || (merge->firstRow == r && merge->firstCol == c)) {
+                if constexpr (std::is_invocable_v<Store, Cell&, int, int>) store(cells_[key(r, c)], r, c);
+                else store(cells_[key(r, c)]);
+            }
         }
 }
 
@@ -114,8 +118,19 @@ void EngineWorksheet::storeEntry(Cell& cell, const TypedEntry& entry, std::strin
 void EngineWorksheet::setValue(const sheet::Area& area, std::string_view text) {
     checkSize(area);
     TypedEntry entry = readAsTyped(text);
-    if (entry.kind == TypedEntry::Kind::Formula) entry.text = normalizeFormula(text);
-    forEachValueCell(area, [&](Cell& cell) { storeEntry(cell, entry, text); });
+    if (entry.kind != TypedEntry::Kind::Formula) {
+        forEachValueCell(area, [&](Cell& cell) { storeEntry(cell, entry, text); });
+        return;
+    }
+    // Each cell gets the formula with its relative references moved along.
+    std::vector<std::string> formulas;
+    for (int r = area.firstRow; r <= area.lastRow; ++r)
+        for (int c = area.firstCol; c <= area.lastCol; ++c)
+            formulas.push_back(normalizeFormula(text, r - area.firstRow, c - area.firstCol));
+    forEachValueCell(area, [&](Cell& cell, int r, int c) {
+        entry.text = formulas[(r - area.firstRow) * (area.lastCol - area.firstCol + 1) + (c - area.firstCol)];
+        storeEntry(cell, entry, text);
+    });
 }
 
 void EngineWorksheet::setDate(const sheet::Area& area, sheet::CellDate date) {

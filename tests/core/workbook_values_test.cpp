@@ -86,7 +86,9 @@ TEST(WorkbookTypedValue, ReadsEntriesAsAJapaneseSpreadsheetDoes) {
         EXPECT_EQ(e.kind, c.kind) << c.typed;
         EXPECT_DOUBLE_EQ(e.number, c.number) << c.typed;
         EXPECT_EQ(e.format, c.format) << c.typed;
-        if (c.kind != K::Number) EXPECT_EQ(e.text, c.typed);
+        if (c.kind != K::Number) {
+            EXPECT_EQ(e.text, c.typed);
+        }
     }
 }
 
@@ -213,6 +215,21 @@ TEST(WorkbookFormula, RejectsMalformedFormulas) {
     for (const char* f : {"=", "=(1", "=1+", "=\"abc", "=CHOOSE(1,", "=WEEKDAY()", "=WEEKDAY(1,2,3)", "=1 2", "=#"})
         EXPECT_THROW(normalizeFormula(f), sheet::SheetError) << f;
     EXPECT_EQ(normalizeFormula("=choose(weekday(c4,1),\"a\")"), "=CHOOSE(WEEKDAY(C4,1),\"a\")");
+}
+
+TEST(WorkbookFormula, OneFormulaIntoARangeMovesRelativeReferences) {
+    auto app = createApplication();
+    auto& ws = app->workbooksAdd().worksheets(1);
+    const auto& view = inspect(ws);
+    ws.range("A1:A2").setValue("5");
+    ws.range("B1:C2").setValue("=A1+$A$1*A$1+$A1");
+    EXPECT_EQ(view.cell(1, 2)->text, "=A1+$A$1*A$1+$A1");
+    EXPECT_EQ(view.cell(2, 3)->text, "=B2+$A$1*B$1+$A2");
+    EXPECT_EQ(ws.range("B2").value(), "35");   // 5 + 5*5 + 5
+    EXPECT_EQ(ws.range("C2").value(), "215");  // 35 + 5*35 + 5
+    EXPECT_THROW(ws.range("XFD1:XFD2").setValue("=XFD1+XFE1"), sheet::SheetError);
+    EXPECT_THROW(normalizeFormula("=A1", -1, 0), sheet::SheetError);
+    EXPECT_EQ(normalizeFormula("=\"A1\"&A1", 1, 1), "=\"A1\"&B2");  // texts stay
 }
 
 }  // namespace
