@@ -13,8 +13,9 @@ namespace krb::cli {
 
 const char* const kUsage =
     "usage: kanrobe [PROJECT.kpl]\n"
-    "       kanrobe --export OUT.xlsx [--settings-dir DIR] [--today Y/M/D]\n"
-    "               [--set NAME=VALUE]... [--save-as PATH] [--save-settings] [PROJECT.kpl]\n";
+    "       kanrobe [--export OUT.xlsx] [--settings-dir DIR] [--today Y/M/D]\n"
+    "               [--set NAME=VALUE]... [--save-as PATH] [--save-settings] [PROJECT.kpl]\n"
+    "The second form, with --export, --save-as or --save-settings, runs without a window.\n";
 
 namespace {
 
@@ -163,6 +164,11 @@ int runHeadless(const Options& options, const std::string& executablePath) {
         }
     }
 
+    // 4. Save does nothing at all without a job name; here that must not pass for success.
+    if (!options.saveAsPath.empty() && form.text("Edit55").empty()) {
+        std::cerr << "kanrobe: the job name (Edit55) is empty, so the project is not saved\n";
+        return 1;
+    }
     try {
         if (!options.saveAsPath.empty()) files::saveProjectAs(form, options.saveAsPath);  // 4.
         if (options.saveSettings) files::Button79Click(form);                              // 5.

@@ -1,0 +1,140 @@
+// The headless command line: parsing, --set with the file reader's
+// encodings, and the run order (settings, project open, settings again,
+// --set, --save-as, --save-settings).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/cli/command_line.h"
+#include "files/project_file.h"
+#include "files/settings_file.h"
+#include "files/text_codec.h"
+#include "inputs/form.h"
+
+namespace krb::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+using Lines = std::vector<std::string>;
+
+TEST(CommandLine, ParsesEveryOption) {
+    const Options o = parse({"--export", "out.xlsx", "--settings-dir", "/etc/k", "--today", "2024/7/5", "--set",
+                             "Edit55=a=b", "--set", "Memo2=", "--save-as", "/x/job", "--save-settings", "job.kpl"});
+    EXPECT_EQ(o.exportPath, "out.xlsx");
+    EXPECT_EQ(o.settingsDir, "/etc/k");
+    ASSERT_TRUE(o.today);
+    EXPECT_EQ((std::vector<int>{o.today->year, o.today->month, o.today->day}), (std::vector<int>{2024, 7, 5}));
+    EXPECT_EQ(o.sets, (std::vector<std::pair<std::string, std::string>>{{"Edit55", "a=b"}, {"Memo2", ""}}));
+    EXPECT_EQ(o.saveAsPath, "/x/job");
+    EXPECT_TRUE(o.saveSettings);
+    EXPECT_EQ(o.projectFile, "job.kpl");
+    EXPECT_TRUE(o.headless());
+
+    EXPECT_FALSE(parse({"job.kpl"}).headless());
+    EXPECT_FALSE(parse({}).headless());
+    EXPECT_TRUE(parse({"--save-settings"}).headless());
+}
+
+TEST(CommandLine, RejectsBadUsage) {
+    const Args cases[] = {
+        {"--export"},          {"--set", "Edit55"},     {"--set", "=x"},       {"--today", "2024-7-5"},
+        {"--today", "2024/13/1"}, {"--today", "2024/7/5x"}, {"--today", "7/5"}, {"--frobnicate"},
+        {"a.kpl", "b.kpl"},
+    };
+    for (const Args& args : cases) EXPECT_THROW(parse(args), std::invalid_argument) << args[0];
+}
+
+TEST(CommandLine, SetUsesTheEncodingsOfTheFileReader) {
+    Form form;
+    const bool box = form.checked("CheckBox42");
+    applySet(form, "Edit55", "本社ビル\t");
+    applySet(form, "ComboBox10", "41");
+    applySet(form, "CheckBox42", box ? "0" : "1");
+    applySet(form, "CheckBox59", "yes");  // neither "0" nor "1": unchanged
+    applySet(form, "RadioButton2", "1");
+    applySet(form, "Memo2", "a\n\nc");
+    applySet(form, "Memo3", "");
+    EXPECT_EQ(form.text("Edit55"), "本社ビル\t");
+    EXPECT_EQ(form.text("ComboBox10"), "41");
+    EXPECT_EQ(form.checked("CheckBox42"), !box);
+    EXPECT_EQ(form.checked("CheckBox59"), Form().checked("CheckBox59"));
+    EXPECT_TRUE(form.otherEquipmentMode());
+    EXPECT_EQ(form.lines("Memo2"), (Lines{"a", "", "c"}));
+    EXPECT_EQ(form.lines("Memo3"), Lines{});
+    EXPECT_THROW(applySet(form, "Edit9999", "x"), std::invalid_argument);
+}
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    HeadlessRun() : dir_(fs::temp_directory_path() / ("kanrobe-cli-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::create_directories(dir_ / "settings");
+    }
+    ~HeadlessRun() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    Lines linesOf(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return files::decodeLines(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    int run(Args args) const {
+        args.insert(args.begin(), {"--settings-dir", path("settings"), "--today", "2024/7/15"});
+        return runHeadless(parse(args), path("bin/kanrobe"));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(HeadlessRun, SavesProjectAndDatedBackup) {
+    EXPECT_EQ(run({"--set", "Edit55=本社ビル", "--set", "Memo2=x\ny", "--save-as", path("job")}), 0);
+    const Lines lines = linesOf("job.kpl");
+    EXPECT_EQ(lines.at(4), "本社ビル");
+    EXPECT_EQ(linesOf("job[2024715].bak"), lines);
+    EXPECT_EQ(lines.at(255), "1");  // Memo2 count line
+}
+
+TEST_F(HeadlessRun, SettingsFileOverridesTheProjectAfterTheOpen) {
+    // The settings: company data and other-equipment mode with one trade block.
+    ASSERT_EQ(run({"--set", "Edit1=設定の会社", "--set", "Edit12=設定の代理人", "--set", "RadioButton2=1", "--set",
+                   "Edit4=設定の工種", "--set", "Memo2=設定の行", "--set", "Edit29=設定の電力", "--save-settings"}),
+              0);
+    // A project with other company data, electrical mode and its own block.
+    ASSERT_EQ(run({"--settings-dir", path("none"), "--set", "Edit55=工事", "--set", "Edit1=工事の会社", "--set",
+                   "RadioButton1=1", "--set", "Edit4=工事の工種", "--set", "Edit59=工事の現場", "--save-as",
+                   path("job.kpl")}),
+              0);
+    ASSERT_EQ(run({path("job.kpl"), "--save-as", path("out.kpl")}), 0);
+
+    const Lines out = linesOf("out.kpl");
+    EXPECT_EQ(out.at(0), "設定の会社");
+    EXPECT_EQ(out.at(3), "設定の代理人");
+    EXPECT_EQ(out.at(4), "工事");       // job data stay the project's
+    EXPECT_EQ(out.at(5), "工事の現場");
+    EXPECT_EQ(out.at(252), "1");        // other-equipment mode from the settings
+    EXPECT_EQ(out.at(254), "設定の工種");
+    EXPECT_EQ(out.at(256), "設定の行");
+    EXPECT_EQ(out.back(), "設定の電力");
+}
+
+TEST_F(HeadlessRun, FailuresExitNonZeroAndWriteNothing) {
+    EXPECT_EQ(run({"--set", "Edit55=x", "--set", "NoSuchInput=1", "--save-as", path("job")}), 2);
+    EXPECT_EQ(run({"--set", "Edit55=", "--save-as", path("job")}), 1);  // Save needs a job name
+    std::ofstream(path("plain")) << "a file, not a folder";
+    EXPECT_EQ(run({"--set", "Edit55=x", "--save-as", path("plain/job")}), 1);
+    EXPECT_FALSE(fs::exists(path("job.kpl")));
+    EXPECT_FALSE(fs::exists(path("job[2024715].bak")));
+}
+
+TEST_F(HeadlessRun, BrokenSettingsFileStillRuns) {
+    std::ofstream(path("settings/krb.ini"), std::ios::binary) << "only\r\ntwo\r\n";
+    EXPECT_EQ(run({"--set", "Edit55=x", "--save-as", path("job")}), 0);
+    EXPECT_EQ(linesOf("job.kpl").at(0), "only");  // what was read before the error stays
+}
+
+}  // namespace
+}  // namespace krb::cli
