@@ -1,5 +1,6 @@
 #include "workbook/xlsx_writer.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -135,6 +136,9 @@ void writeXlsx(const EngineWorkbook& book, const std::string& path) {
     std::string temp = path + ".XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0) throw sheet::SheetError("cannot write " + path + ": " + std::strerror(errno));
+    mode_t mask = ::umask(0);  // the saved file gets the usual permissions, not the temporary file's
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     ::close(fd);
     try {
         lxw_workbook* file = workbook_new(temp.c_str());

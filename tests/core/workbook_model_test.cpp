@@ -252,6 +252,8 @@ TEST_F(WorkbookSave, WritesAFileAndNoLeftovers) {
     b.book.saveCopyAs(path.string());
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+    auto perms = std::filesystem::status(path).permissions();
+    EXPECT_NE(perms & std::filesystem::perms::group_read, std::filesystem::perms::none);  // not a private temp file
 }
 
 TEST_F(WorkbookSave, FailureLeavesTheOldFileAndSaysWhy) {
