@@ -1,28 +1,9 @@
 #include "workbook/sheet_name.h"
 
-#include <cctype>
-#include <vector>
+#include "workbook/utf8.h"
 
 namespace krb::workbook {
 namespace {
-
-// Code points of a UTF-8 text; an invalid sequence yields nothing.
-bool decodeUtf8(std::string_view s, std::vector<char32_t>& out) {
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + extra >= s.size() + (extra == 0)) return false;
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char next = static_cast<unsigned char>(s[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            cp = cp << 6 | (next & 0x3F);
-        }
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return true;
-}
 
 char32_t foldCase(char32_t c) {
     if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
@@ -33,8 +14,9 @@ char32_t foldCase(char32_t c) {
 }  // namespace
 
 std::string sheetNameFault(std::string_view name) {
-    std::vector<char32_t> chars;
-    if (!decodeUtf8(name, chars)) return "the sheet name is not valid text";
+    auto decoded = decodeUtf8(name);
+    if (!decoded) return "the sheet name is not valid text";
+    const std::u32string& chars = *decoded;
     if (chars.empty()) return "a sheet name cannot be empty";
     if (chars.size() > kMaxSheetNameLength) return "a sheet name has at most 31 characters";
     for (char32_t c : chars)
@@ -46,10 +28,10 @@ std::string sheetNameFault(std::string_view name) {
 }
 
 bool sameSheetName(std::string_view a, std::string_view b) {
-    std::vector<char32_t> x, y;
-    if (!decodeUtf8(a, x) || !decodeUtf8(b, y) || x.size() != y.size()) return a == b;
-    for (size_t i = 0; i < x.size(); ++i)
-        if (foldCase(x[i]) != foldCase(y[i])) return false;
+    auto x = decodeUtf8(a), y = decodeUtf8(b);
+    if (!x || !y || x->size() != y->size()) return a == b;
+    for (size_t i = 0; i < x->size(); ++i)
+        if (foldCase((*x)[i]) != foldCase((*y)[i])) return false;
     return true;
 }
 

@@ -1,4 +1,3 @@
-#include <type_traits>
 #include <unordered_map>
 
 #include "workbook/address.h"
@@ -7,6 +6,7 @@
 #include "workbook/formula.h"
 #include "workbook/number_format.h"
 #include "workbook/serial_date.h"
+#include "workbook/utf8.h"
 
 namespace krb::workbook {
 namespace {
@@ -88,10 +88,7 @@ void EngineWorksheet::forEachValueCell(const sheet::Area& area, Store store) {
     for (int r = area.firstRow; r <= area.lastRow; ++r)
         for (int c = area.firstCol; c <= area.lastCol; ++c) {
             const sheet::Area* merge = mergeAt(r, c);
-            if (!merge || (merge->firstRow == r && merge->firstCol == c)) {
-                if constexpr (std::is_invocable_v<Store, Cell&, int, int>) store(cells_[key(r, c)], r, c);
-                else store(cells_[key(r, c)]);
-            }
+            if (!merge || (merge->firstRow == r && merge->firstCol == c)) store(cells_[key(r, c)], r, c);
         }
 }
 
@@ -117,12 +114,14 @@ void EngineWorksheet::storeEntry(Cell& cell, const TypedEntry& entry, std::strin
 
 void EngineWorksheet::setValue(const sheet::Area& area, std::string_view text) {
     checkSize(area);
+    checkUtf8(text, "a cell value");
     TypedEntry entry = readAsTyped(text);
     if (entry.kind != TypedEntry::Kind::Formula) {
-        forEachValueCell(area, [&](Cell& cell) { storeEntry(cell, entry, text); });
+        forEachValueCell(area, [&](Cell& cell, int, int) { storeEntry(cell, entry, text); });
         return;
     }
-    // Each cell gets the formula with its relative references moved along.
+    // Each cell gets the formula with its relative references moved along;
+    // all are checked before any cell changes.
     std::vector<std::string> formulas;
     for (int r = area.firstRow; r <= area.lastRow; ++r)
         for (int c = area.firstCol; c <= area.lastCol; ++c)
@@ -140,7 +139,7 @@ void EngineWorksheet::setDate(const sheet::Area& area, sheet::CellDate date) {
                                 std::to_string(date.month) + "/" + std::to_string(date.day));
     TypedEntry entry{TypedEntry::Kind::Number, *serial, {}, "yyyy/m/d"};
     checkSize(area);
-    forEachValueCell(area, [&](Cell& cell) {
+    forEachValueCell(area, [&](Cell& cell, int, int) {
         CellStyle style = book_.styles()[cell.style];
         if (isTextFormat(style.numberFormat)) {  // a date put into a text cell makes it a date cell
             style.numberFormat.clear();
@@ -210,7 +209,9 @@ void EngineWorksheet::restyle(const sheet::Area& area, Change change) {
 }
 
 void EngineWorksheet::setFontName(const sheet::Area& area, std::string_view name) {
-    if (name.empty() || name.size() > 255) throw sheet::SheetError("not a font name: \"" + std::string(name) + "\"");
+    // the file keeps at most 127 bytes of a font name
+    if (name.empty() || name.size() > 127) throw sheet::SheetError("not a font name: \"" + std::string(name) + "\"");
+    checkUtf8(name, "a font name");
     restyle(area, [&](CellStyle& s) { s.fontName = std::string(name); });
 }
 
@@ -262,6 +263,7 @@ void EngineWorksheet::setBorderWeight(const sheet::Area& area, int edge, int wei
 
 void EngineWorksheet::setNumberFormatLocal(const sheet::Area& area, std::string_view format) {
     checkFormat(format);
+    checkUtf8(format, "a number format");
     std::string f = isGeneralFormat(format) ? std::string() : std::string(format);
     restyle(area, [&](CellStyle& s) { s.numberFormat = f; });
 }
@@ -269,9 +271,9 @@ void EngineWorksheet::setNumberFormatLocal(const sheet::Area& area, std::string_
 // ---- merges and rows ----
 
 void EngineWorksheet::setMergeCells(const sheet::Area& area, bool on) {
-    std::erase_if(merges_, [&](const sheet::Area& m) { return overlaps(m, area); });
+    if (on) checkSize(area);
+    std::erase_if(merges_, [&](const sheet::Area& m) { return overlaps(m, area); });  // a new merge replaces them
     if (!on || (area.firstRow == area.lastRow && area.firstCol == area.lastCol)) return;
-    checkSize(area);
     merges_.push_back(area);
     // Merging keeps the top-left value only.
     for (auto it = cells_.lower_bound(key(area.firstRow, 0)); it != cells_.end() && (it->first >> 16) <= static_cast<std::uint64_t>(area.lastRow); ++it) {

@@ -180,9 +180,15 @@ TEST(WorkbookCells, RefusesWhatTheApplicationRefuses) {
         [&] { b.ws.pageSetup().setTopMargin(-1); },
         [&] { b.ws.pageSetup().setFitToPagesTall(-1); },
         [&] { b.ws.range("A1:XFD1048576").font().setBold(true); },
+        [&] { r.setValue("\xff"); },        // not UTF-8: the file could not hold it
+        [&] { r.setValue("\xc0\xaf"); },    // an over-long form
+        [&] { r.setValue("\xed\xa0\x80"); }, // a lone surrogate
+        [&] { r.font().setName("\xe3\x81"); },
+        [&] { r.font().setName(std::string(128, 'f')); },
     };
     for (size_t i = 0; i < std::size(refused); ++i) EXPECT_THROW(refused[i](), SheetError) << "case " << i;
     EXPECT_EQ(b.view.style("A1"), CellStyle{});  // nothing half-applied
+    EXPECT_EQ(b.view.kind("A1"), Cell::Kind::Empty);
     EXPECT_EQ(b.view.rowHeight(1), 13.5);
 
     // Accepted edges of the ranges; colour 0 means automatic / no fill.
