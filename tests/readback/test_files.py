@@ -67,5 +67,61 @@ class CodecAgainstPython(unittest.TestCase):
                 self.assertIn(ours[0], (0xFA, 0xFB, 0xFC), "U+%04X" % char)
 
 
+class SavedProjectFile(unittest.TestCase):
+    """kanrobe --save-as, read back with Python's cp932 codec."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        os.mkdir(os.path.join(self.dir.name, "settings"))
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def path(self, name):
+        return os.path.join(self.dir.name, name)
+
+    def save(self, *sets):
+        args = ["kanrobe", "--settings-dir", self.path("settings"), "--today", "2024/7/15"]
+        for name, value in sets:
+            args += ["--set", f"{name}={value}"]
+        run(*args, "--save-as", self.path("job"))
+        with open(self.path("job.kpl"), "rb") as f:
+            data = f.read()
+        with open(self.path("job[2024715].bak"), "rb") as f:
+            self.assertEqual(f.read(), data)
+        return data
+
+    def test_values_decode_with_cp932_at_their_lines(self):
+        values = {
+            "Edit55": "本社ビル新築工事",
+            "Edit59": "東京都　千代田区 ",     # full-width and trailing blanks
+            "Edit61": "ｶﾌﾞｼｷｶﾞｲｼｬ\tタブ",    # half-width katakana, a tab
+            "Edit63": "～㈱①℡髙",
+            "Edit29": "東京電力",
+        }
+        data = self.save(*values.items(), ("Memo2", "一行目\n\n三行目"), ("Memo3", ""))
+        self.assertFalse(data.startswith(b"\xef\xbb\xbf"))
+        self.assertTrue(data.endswith(b"\r\n"))
+        self.assertNotIn(b"\n", data.replace(b"\r\n", b""))
+        lines = data.decode("cp932").split("\r\n")[:-1]
+        self.assertEqual(lines[4], values["Edit55"])
+        self.assertEqual(lines[5], values["Edit59"])
+        self.assertEqual(lines[6], values["Edit61"])
+        self.assertEqual(lines[7], values["Edit63"])
+        self.assertEqual(lines[255:259], ["2", "一行目", "", "三行目"])  # Memo2
+        self.assertEqual(lines[261], "-1")                                # Memo3
+        self.assertEqual(lines[-1], values["Edit29"])
+        self.assertEqual(len(lines), 326 + 3)
+        self.assertIn("～".encode("cp932"), data)
+        self.assertIn(b"\x81\x60", data)
+
+    def test_text_cp932_cannot_hold_turns_the_file_utf8(self):
+        data = self.save(("Edit55", "工事 — 😀"), ("Edit63", "～㈱"))
+        self.assertTrue(data.startswith(b"\xef\xbb\xbf"))
+        lines = data[3:].decode("utf-8").split("\r\n")
+        self.assertEqual(lines[4], "工事 — 😀")
+        self.assertEqual(lines[7], "～㈱")
+
+
 if __name__ == "__main__":
     unittest.main()
