@@ -6,6 +6,7 @@ import tempfile
 import unittest
 
 import openpyxl
+from openpyxl.utils.datetime import from_excel
 
 KANROBE = os.path.join(os.environ.get("KANROBE_BIN", ""), "kanrobe")
 FAILED = "エラーがありましたので中止しました、情報を確認してからやり直してください。"
@@ -28,7 +29,9 @@ def export(workdir, *sets):
 
 
 def rgb(colour):
-    return (colour.rgb or "")[-6:].upper() if colour is not None else ""
+    if colour is None or colour.type != "rgb" or not colour.rgb:
+        return ""
+    return colour.rgb[-6:].upper()
 
 
 class SavedSchedule(unittest.TestCase):
@@ -56,7 +59,10 @@ class SavedSchedule(unittest.TestCase):
         for cell, date in [("C4", datetime.date(2020, 4, 30)), ("D4", datetime.date(2020, 5, 1)),
                            ("BP4", datetime.date(2020, 7, 4)), ("C29", datetime.date(2020, 7, 5))]:
             with self.subTest(cell=cell):
-                self.assertEqual(self.sheet[cell].value.date(), date)
+                # A date value: a day number on the 1900 date scale; openpyxl
+                # does not take the bare format "d" for a date format.
+                self.assertEqual(self.sheet[cell].data_type, "n")
+                self.assertEqual(from_excel(self.sheet[cell].value).date(), date)
                 self.assertEqual(self.sheet[cell].number_format, "d")
 
     def test_weekday_formula_and_cached_name(self):
