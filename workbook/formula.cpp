@@ -110,7 +110,18 @@ private:
         if (!accept(c)) fail();
     }
 
+    // Nesting as deep as the application allows; deeper is refused, not a stack overflow.
+    struct Nesting {
+        explicit Nesting(const Parser& p) : p_(p) {
+            if (++p_.depth_ > kMaxNesting) p_.fail();
+        }
+        ~Nesting() { --p_.depth_; }
+        const Parser& p_;
+    };
+    static constexpr int kMaxNesting = 64;
+
     CellValue concatenation() {
+        Nesting nesting(*this);
         CellValue v = additive();
         while (accept('&')) {
             CellValue rhs = additive();
@@ -130,6 +141,7 @@ private:
         return v;
     }
     CellValue unary() {
+        Nesting nesting(*this);
         if (accept('-')) return arithmetic(CellValue::ofNumber(0), unary(), '-');
         if (accept('+')) return unary();
         return primary();
@@ -237,7 +249,11 @@ private:
         size_t digits = ref.find_first_of("$0123456789", ref.find_first_not_of('$'));
         std::string column = ref.substr(0, digits), row = ref.substr(digits);
         if (column.empty() || row.empty()) fail();
-        if (column[0] != '$') column = columnLetters(columnNumber(column) + columns_);
+        if (column[0] != '$') {
+            int number = columnNumber(column);
+            if (number == 0) fail();
+            column = columnLetters(number + columns_);
+        }
         if (row[0] != '$') {
             if (row.size() > 7 || row.find_first_not_of("0123456789") != std::string::npos) fail();
             row = std::to_string(std::stol(row) + rows_);
@@ -251,6 +267,7 @@ private:
     int rows_, columns_;
     size_t pos_ = 0;
     std::string out_;
+    mutable int depth_ = 0;
 };
 
 }  // namespace

@@ -214,6 +214,10 @@ TEST(WorkbookFormula, RefersToCellsWrittenLaterAndSurvivesCycles) {
 TEST(WorkbookFormula, RejectsMalformedFormulas) {
     for (const char* f : {"=", "=(1", "=1+", "=\"abc", "=CHOOSE(1,", "=WEEKDAY()", "=WEEKDAY(1,2,3)", "=1 2", "=#"})
         EXPECT_THROW(normalizeFormula(f), sheet::SheetError) << f;
+    EXPECT_THROW(normalizeFormula("=" + std::string(100000, '(') + "1" + std::string(100000, ')')), sheet::SheetError);
+    EXPECT_THROW(normalizeFormula("=" + std::string(100000, '-') + "1"), sheet::SheetError);
+    EXPECT_NO_THROW(normalizeFormula("=" + std::string(20, '(') + "1" + std::string(20, ')')));
+    EXPECT_THROW(normalizeFormula("=ABCD1", 0, 1), sheet::SheetError);  // no column, moved or not
     EXPECT_EQ(normalizeFormula("=choose(weekday(c4,1),\"a\")"), "=CHOOSE(WEEKDAY(C4,1),\"a\")");
 }
 
