@@ -4,8 +4,9 @@
 //
 // Tests look at a written sheet without saving it:
 //
-//   auto app = krb::workbook::createApplication();
-//   ... run the writer on app ...
+//   auto app = krb::workbook::createApplication();   // or createApplication(40)
+//   auto& book = app->workbooksAdd();
+//   ... run the writer on book ...
 //   const auto& ws = krb::workbook::inspect(book.worksheets(3));
 //   EXPECT_EQ(ws.text("B3"), "工事項目");               // what Value reads back
 //   EXPECT_EQ(ws.kind("C6"), Cell::Kind::Formula);
