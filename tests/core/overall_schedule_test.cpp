@@ -270,6 +270,8 @@ TEST(OverallSchedule, OnlyUnderstoodInputsReachTheFormAndTheWorkbook) {
         {{{"Edit91", "13"}}, nullptr},
         {{{"Edit90", "R2"}}, nullptr},
         {{{"Edit214", "2020/2/30"}}, nullptr},
+        {{{"Edit214", "1899/12/30"}}, nullptr},  // the chart would start before the date scale
+        {{{"Edit214", "9999/12/1"}}, nullptr},   // and run past its end
         {{{"Edit214", "2020-05-01"}}, nullptr},
         {{{"Edit214", "20/5/1"}}, nullptr},
         {{{"Edit214", "2020/5/1/"}}, nullptr},
