@@ -1,5 +1,6 @@
 #include "files/line_layout.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "files/file_error.h"
