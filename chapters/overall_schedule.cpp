@@ -91,7 +91,8 @@ int integerValue(std::string_view text) {
     return value;
 }
 
-// Up to `maxDigits` decimal digits at the front of `text`, consumed.
+// The number written with minDigits to maxDigits decimal digits at the front
+// of `text`, consumed; -1 when fewer or more digits stand there.
 int takeNumber(std::string_view& text, std::size_t minDigits, std::size_t maxDigits) {
     std::size_t digits = 0;
     while (digits < text.size() && digits < maxDigits + 1 && text[digits] >= '0' && text[digits] <= '9')
