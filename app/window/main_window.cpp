@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -68,6 +69,13 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     sky.setColor(QPalette::Window, style::kSkyBlue);
     setPalette(sky);
     setCursor(Qt::PointingHandCursor);
+    // Compact fields, so that the busiest screen fits the window; larger ones on the job screen.
+    setStyleSheet(QString("QLineEdit, QComboBox { padding: 0px 1px; }"
+                          "#Panel19 QLineEdit, #Panel19 QComboBox, #Panel16 QLineEdit, #Panel16 QComboBox,"
+                          "#Panel18 QLineEdit, #Panel18 QComboBox { max-height: 17px; }"
+                          "#Panel1 QLineEdit, #Panel1 QComboBox { font-family: \"%1\"; font-size: %2px; }")
+                      .arg(style::gothicFamily())
+                      .arg(style::kJobInfoFieldPixels));
 
     auto* file = menuBar()->addMenu(text::kFileMenu);
     file->addAction(text::kOpen, this, [this] { N2Click(); });
@@ -130,8 +138,14 @@ QWidget* Tkoujikeikaku::buildScreens(QWidget* parent) {
 
     screens_ = new QStackedWidget(parent);
     for (std::size_t i = 0; i < kScreens.size(); ++i) {
-        QWidget* page = builder.build(kScreens[i], screens_);
+        // A screen scrolls rather than cuts off where the window is smaller than it.
+        auto* page = new QScrollArea(screens_);
         page->setObjectName(kScreenPanels[i]);
+        page->setFrameShape(QFrame::NoFrame);
+        page->setWidgetResizable(true);
+        page->setWidget(builder.build(kScreens[i], page));
+        page->widget()->setAutoFillBackground(false);
+        page->viewport()->setAutoFillBackground(false);
         screens_->addWidget(page);
         if (kScreens[i] == Screen::JobInfo) {
             colourChart_ = new ColourChart(page);
@@ -151,18 +165,6 @@ QWidget* Tkoujikeikaku::extraAfter(std::string_view control, QWidget* row) {
     if (control == "Edit1") {  // leaving it updates the company heading
         if (auto* edit = row->findChild<QWidget*>("Edit1")) edit->installEventFilter(this);
         return nullptr;
-    }
-    if (control == "RadioButton2") {  // the note of other-equipment mode beside the switch
-        auto* note = new QLabel(row);
-        note->setObjectName("Panel47");
-        note->setStyleSheet(QString("color: %1;").arg(style::kRed.name()));
-        auto refresh = [note, this] { note->setText(qt(form_->caption("Panel47"))); };
-        binding_->onChange("Panel47", [note, refresh, this] {
-            refresh();
-            note->setVisible(form_->visible("Panel47"));
-        });
-        refresh();
-        return note;
     }
     if (control != "ComboBox10") return nullptr;
     // Beside the colour number: the colour chart toggle and 基本情報保存.
@@ -198,9 +200,10 @@ void Tkoujikeikaku::placeOverlays() {
     colourChart_->raise();
     // The trade blocks cover each outline screen below the top strip of screen (1).
     int top = 38;
-    if (auto* strip = screens_->widget(2)->findChild<QWidget*>("RadioButton1"))
-        if (QWidget* row = strip->parentWidget(); row && row->isVisible())
-            top = row->mapTo(screens_->widget(2), QPoint(0, row->height())).y() + 2;
+    auto* outline1 = static_cast<QScrollArea*>(screens_->widget(2));
+    outline1->widget()->layout()->activate();  // also while the screen is hidden
+    if (auto* strip = outline1->findChild<QWidget*>("Panel17"))
+        top = strip->mapTo(screens_->widget(2), QPoint(0, strip->height())).y() + 2;
     for (int n = 0; n < 2; ++n) {
         QWidget* page = tradeBlocks_[n]->parentWidget();
         tradeBlocks_[n]->setGeometry(4, top, page->width() - 8, page->height() - top - 4);

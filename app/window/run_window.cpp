@@ -15,9 +15,7 @@ namespace krb {
 
 int runWindow(int argc, char** argv, const WindowOptions& options) {
     QApplication app(argc, argv);
-    QFont font(window::style::fontFamily());
-    font.setPixelSize(window::style::kFontPixels);
-    QApplication::setFont(font);
+    QApplication::setFont(window::style::windowFont());
 
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);

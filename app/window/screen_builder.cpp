@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <map>
 
 #include "app/window/field_views.h"
 #include "app/window/window_style.h"
@@ -30,6 +30,27 @@ constexpr std::array<Placed, 3> kPlacements{{
     {"ComboBox96", "CheckBox47", Placement::OnLineOf},
     {"CheckBox59", "CheckBox47", Placement::LineBefore},
 }};
+
+// Frames of the organisation chart and the basic information columns that
+// stand beside or under another frame rather than in the order of the rows.
+enum class GroupPlacement { Under, Beside };
+struct GroupPlaced {
+    std::string_view group, anchor;
+    GroupPlacement how;
+};
+constexpr std::array<GroupPlaced, 5> kGroupPlacements{{
+    {"ProjectOutline", "GroupBox16", GroupPlacement::Under},  // 工事概要 under 総則
+    {"GroupBox38", "GroupBox33", GroupPlacement::Beside},     // A-2 beside A-1
+    {"GroupBox39", "GroupBox35", GroupPlacement::Beside},     // B-2 beside B-1
+    {"GroupBox40", "GroupBox36", GroupPlacement::Beside},     // E-1, lower on the right
+    {"GroupBox41", "GroupBox37", GroupPlacement::Beside},     // F-1
+}};
+
+const GroupPlaced* groupPlacementOf(std::string_view group) {
+    for (const GroupPlaced& p : kGroupPlacements)
+        if (p.group == group) return &p;
+    return nullptr;
+}
 
 const Placed* placementOf(std::string_view control) {
     for (const Placed& p : kPlacements)
@@ -91,17 +112,20 @@ std::vector<ScreenBuilder::Item> ScreenBuilder::itemsOf(Screen screen, std::stri
             if (c.screen == screen && c.group == container && !c.hidden && !inTradeBlock(c.name) &&
                 !placementOf(c.name))
                 items.push_back({&c, nullptr, indexOf(c)});
-    // A frame stands where its first input stands; an empty one at the end.
-    std::size_t unplaced = std::numeric_limits<std::size_t>::max() / 2;
+    // A frame stands where its first input stands; one without inputs right
+    // after the frame before it.
+    for (Item& item : items) item.order *= 2;
+    std::size_t previous = 0;
     for (const Group& g : groups()) {
         if (g.screen != screen || g.parent != container) continue;
-        std::size_t first = unplaced++;
+        std::size_t order = previous + 1;
         for (const Control& c : controls())
             if (c.screen == screen && within(c, g.name)) {
-                first = std::min(first, indexOf(c));
+                order = 2 * indexOf(c);
                 break;
             }
-        items.push_back({nullptr, &g, first});
+        items.push_back({nullptr, &g, order});
+        previous = order;
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     return items;
@@ -110,8 +134,8 @@ std::vector<ScreenBuilder::Item> ScreenBuilder::itemsOf(Screen screen, std::stri
 QWidget* ScreenBuilder::build(Screen screen, QWidget* parent) {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->setSpacing(4);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
     addRows(itemsOf(screen, ""), page);
     layout->addStretch(1);
     return page;
@@ -123,16 +147,20 @@ QWidget* ScreenBuilder::frame(const Group& group, QWidget* parent) {
     box->setStyleSheet(QString("QFrame#%1 { %2 border: 1px solid #808080; }")
                            .arg(qt(group.name), style::colours(style::frameColour(group.screen), Qt::black)));
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(5, 3, 5, 3);
-    layout->setSpacing(2);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(1);
 
     QWidget* heading = extras_.heading ? extras_.heading(group, box) : nullptr;
     if (!heading && !group.heading.empty()) {
+        const QColor tile = group.parent.empty() ? style::headingTile(group.screen) : QColor();
         auto* label = new QLabel(qt(group.heading), box);
-        label->setStyleSheet(QString("color: %1; font-weight: bold;").arg(style::kNavy.name()));
+        label->setStyleSheet(tile.isValid() ? style::colours(tile, Qt::white) + "font-weight: bold; padding: 1px 8px;"
+                                            : QString("color: %1; font-weight: bold;").arg(style::kNavy.name()));
         heading = label;
     }
-    if (heading) layout->addWidget(heading, 0, Qt::AlignLeft);
+    // On the outline screens a heading begins the frame's first row, as a caption.
+    const bool inlineHeading = heading && style::inlineHeadings(group.screen);
+    if (heading && !inlineHeading) layout->addWidget(heading, 0, Qt::AlignLeft);
     const QColor noteColour = group.screen == Screen::BasicInfo ? style::kRed : style::kGreen;
     for (const std::string& note : group.notes) {
         auto* label = new QLabel(qt(note), box);
@@ -140,7 +168,7 @@ QWidget* ScreenBuilder::frame(const Group& group, QWidget* parent) {
         layout->addWidget(label);
     }
     if (QWidget* top = extras_.top ? extras_.top(group, box) : nullptr) layout->addWidget(top, 0, Qt::AlignLeft);
-    addRows(itemsOf(group.screen, group.name), box);
+    addRows(itemsOf(group.screen, group.name), box, inlineHeading ? heading : nullptr);
     return box;
 }
 
@@ -174,7 +202,7 @@ void ScreenBuilder::addControl(const Control& control, QWidget* row, bool firstI
         layout->addWidget(extra);
 }
 
-void ScreenBuilder::addRows(std::vector<Item> items, QWidget* container) {
+void ScreenBuilder::addRows(std::vector<Item> items, QWidget* container, QWidget* lead) {
     // Boxes placed just above another's line.
     for (const Placed& p : kPlacements) {
         if (p.how != Placement::LineBefore) continue;
@@ -187,28 +215,56 @@ void ScreenBuilder::addRows(std::vector<Item> items, QWidget* container) {
     auto* layout = static_cast<QBoxLayout*>(container->layout());
     QWidget* row = nullptr;
     bool stretchy = false;
-    auto endRow = [&] {
+    std::map<std::string_view, QWidget*> rowOf, cellOf;  // where each frame stands
+    auto newRow = [&] {
         if (row && !stretchy) static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
-    };
-    for (const Item& item : items) {
-        const bool first = !row || !item.sameRow();
-        if (first) {
-            endRow();
-            row = new QWidget(container);
-            auto* rowLayout = new QHBoxLayout(row);
-            rowLayout->setContentsMargins(0, 0, 0, 0);
-            rowLayout->setSpacing(4);
-            layout->addWidget(row);
-            stretchy = false;
+        row = new QWidget(container);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(4);
+        layout->addWidget(row);
+        stretchy = false;
+        if (lead) {
+            lead->setParent(row);
+            rowLayout->addWidget(lead);
+            lead = nullptr;
         }
+    };
+    auto newCell = [&](QWidget* inRow) {
+        auto* cell = new QWidget(inRow);
+        auto* cellLayout = new QVBoxLayout(cell);
+        cellLayout->setContentsMargins(0, 0, 0, 0);
+        cellLayout->setSpacing(layout->spacing());
+        cellLayout->addStretch(1);
+        static_cast<QHBoxLayout*>(inRow->layout())->addWidget(cell, 1);
+        return cell;
+    };
+    bool lastWasFrame = false;
+    for (const Item& item : items) {
         if (item.control) {
+            const bool first = !row || !item.sameRow() || lastWasFrame;
+            if (first) newRow();
             addControl(*item.control, row, first, stretchy);
+            lastWasFrame = false;
+            continue;
+        }
+        const Group& group = *item.group;
+        QWidget* cell = nullptr;
+        const GroupPlaced* placed = groupPlacementOf(group.name);
+        if (placed && cellOf.count(placed->anchor)) {
+            cell = placed->how == GroupPlacement::Under ? cellOf[placed->anchor] : newCell(rowOf[placed->anchor]);
         } else {
-            static_cast<QHBoxLayout*>(row->layout())->addWidget(frame(*item.group, row), 1, Qt::AlignTop);
+            if (!row || !item.sameRow()) newRow();
+            cell = newCell(row);
             stretchy = true;
         }
+        auto* cellLayout = static_cast<QVBoxLayout*>(cell->layout());
+        cellLayout->insertWidget(cellLayout->count() - 1, frame(group, cell));  // above the closing stretch
+        cellOf[group.name] = cell;
+        rowOf[group.name] = cell->parentWidget();
+        lastWasFrame = true;
     }
-    endRow();
+    if (row && !stretchy) static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
 
     // The leading labels of one frame share a width, so their fields line up.
     int width = 0;

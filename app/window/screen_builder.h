@@ -29,7 +29,7 @@ public:
 private:
     struct Item;
     std::vector<Item> itemsOf(Screen screen, std::string_view container) const;
-    void addRows(std::vector<Item> items, QWidget* container);
+    void addRows(std::vector<Item> items, QWidget* container, QWidget* lead = nullptr);
     QWidget* frame(const Group& group, QWidget* parent);
     void addControl(const Control& control, QWidget* row, bool firstInRow, bool& stretchy);
 

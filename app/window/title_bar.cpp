@@ -101,6 +101,7 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
     connect(close, &QPushButton::clicked, this, &TitleBar::closeClicked);
     layout->addWidget(close);
 
+    binding.onChange("screen", [this] { refresh(); });
     binding.onOtherChange([this] { refresh(); });
     refresh();
 }

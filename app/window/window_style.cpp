@@ -4,7 +4,14 @@
 
 namespace krb::window::style {
 
-QString fontFamily() {
+QFont windowFont() {
+    QFont font;
+    font.setFamilies({"DejaVu Sans", gothicFamily()});
+    font.setPixelSize(kFontPixels);
+    return font;
+}
+
+QString gothicFamily() {
     static const QString family = [] {
         for (const char* candidate : {"Noto Sans CJK JP", "Noto Sans JP", "IPAGothic", "VL Gothic"})
             if (QFontDatabase::hasFamily(candidate)) return QString(candidate);
@@ -19,6 +26,14 @@ QColor tileColour(std::string_view tile) {
     if (tile == "darkgreen") return kDarkGreen;
     return {};
 }
+
+QColor headingTile(Screen screen) {
+    if (screen == Screen::Outline1) return kNavy;
+    if (screen == Screen::Outline2) return kDarkGreen;
+    return {};
+}
+
+bool inlineHeadings(Screen screen) { return screen == Screen::Outline1 || screen == Screen::Outline2; }
 
 QColor frameColour(Screen screen) {
     return screen == Screen::Outline1 || screen == Screen::Outline2 ? kMoneyGreen : kCream;

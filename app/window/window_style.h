@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <string_view>
 
@@ -23,12 +24,20 @@ inline const QColor kYellow{0xFF, 0xFF, 0x00};
 inline constexpr int kFontPixels = 11;          // the window's default font
 inline constexpr int kJobInfoFieldPixels = 16;  // fields of the job information screen
 
-// The Japanese gothic face the window uses, with fallbacks.
-QString fontFamily();
+// The window's default font: an 11-pixel sans-serif, Japanese text in the
+// Japanese gothic face.
+QFont windowFont();
+// The Japanese gothic face, with fallbacks.
+QString gothicFamily();
 
 // The colour of a label tile named in the registry ("navy", "teal",
 // "darkgreen"); invalid for a plain caption.
 QColor tileColour(std::string_view tile);
+
+// The tile of a screen's top-level frame headings; invalid for plain headings.
+QColor headingTile(Screen screen);
+// Whether frame headings begin the frame's first row rather than stand above it.
+bool inlineHeadings(Screen screen);
 
 // Background of a screen's frames.
 QColor frameColour(Screen screen);
