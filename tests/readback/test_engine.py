@@ -95,7 +95,7 @@ class LookTest(unittest.TestCase):
 
     def test_merges_keep_the_top_left_value(self):
         ws = sheet()
-        self.assertEqual(sorted(str(r) for r in ws.merged_cells.ranges), ["F1:H2", "G5:H6"])
+        self.assertEqual(sorted(str(r) for r in ws.merged_cells.ranges), ["B12:D13", "F1:H2", "G5:H6"])
         self.assertEqual(ws["F1"].value, "結合")
 
     def test_borders_on_every_cell_of_the_range(self):
@@ -106,6 +106,8 @@ class LookTest(unittest.TestCase):
             (["B10"], "left", "thin"),
             (["B10"], "right", "thick"),
             (["E8", "A8"], "bottom", None),
+            (["B13", "C13", "D13", "B12"], "bottom", "thin"),  # a merged area: on each cell
+            (["D12", "D13", "B12"], "right", "medium"),
         ]
         for cells, edge, style in cases:
             for cell in cells:
