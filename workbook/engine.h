@@ -36,6 +36,11 @@ namespace krb::workbook {
 inline constexpr double kDefaultRowHeight = 13.5;
 inline constexpr double kDefaultColumnWidth = 8.38;
 
+// The key of a cell in a sheet's store: row, then column.
+inline std::uint64_t cellKey(int row, int column) { return static_cast<std::uint64_t>(row) << 16 | column; }
+inline int keyRow(std::uint64_t key) { return static_cast<int>(key >> 16); }
+inline int keyColumn(std::uint64_t key) { return static_cast<int>(key & 0xFFFF); }
+
 struct Cell {
     enum class Kind : std::uint8_t { Empty, Text, Number, Formula };
     Kind kind = Kind::Empty;
@@ -126,7 +131,7 @@ public:
     const PageSettings& page() const { return pageSetup_.settings(); }
     const std::set<int>& hPageBreaks() const { return hBreaks_; }  // rows that start a page
     const std::set<int>& vPageBreaks() const { return vBreaks_; }  // columns that start a page
-    // Every stored cell, in row then column order; the key is row << 16 | column.
+    // Every stored cell, in row then column order, by cellKey.
     const std::map<std::uint64_t, Cell>& cells() const { return cells_; }
     const EngineWorkbook& workbook() const { return book_; }
 

@@ -11,8 +11,6 @@
 namespace krb::workbook {
 namespace {
 
-std::uint64_t key(int row, int column) { return static_cast<std::uint64_t>(row) << 16 | column; }
-
 // A single call that would touch more cells than this is refused rather than
 // filling memory: the sheets format blocks of at most some thousand cells.
 constexpr long long kMaxCellsPerCall = 1'000'000;
@@ -88,7 +86,7 @@ void EngineWorksheet::forEachValueCell(const sheet::Area& area, Store store) {
     for (int r = area.firstRow; r <= area.lastRow; ++r)
         for (int c = area.firstCol; c <= area.lastCol; ++c) {
             const sheet::Area* merge = mergeAt(r, c);
-            if (!merge || (merge->firstRow == r && merge->firstCol == c)) store(cells_[key(r, c)], r, c);
+            if (!merge || (merge->firstRow == r && merge->firstCol == c)) store(cells_[cellKey(r, c)], r, c);
         }
 }
 
@@ -150,7 +148,7 @@ void EngineWorksheet::setDate(const sheet::Area& area, sheet::CellDate date) {
 }
 
 const Cell* EngineWorksheet::cell(int row, int column) const {
-    auto it = cells_.find(key(row, column));
+    auto it = cells_.find(cellKey(row, column));
     return it == cells_.end() ? nullptr : &it->second;
 }
 
@@ -163,7 +161,7 @@ CellValue EngineWorksheet::computed(int row, int column, int depth) const {
         case Cell::Kind::Number: return CellValue::ofNumber(c->number);
         case Cell::Kind::Formula: break;
     }
-    std::uint64_t k = key(row, column);
+    std::uint64_t k = cellKey(row, column);
     if (depth > 200) return CellValue::ofError("#REF!");  // a chain too long to follow
     if (!evaluating_.insert(k).second) return CellValue::ofNumber(0);  // a circular reference shows 0
     CellValue v = evaluateFormula(c->text, [&](int r, int col) { return computed(r, col, depth + 1); });
@@ -197,7 +195,7 @@ void EngineWorksheet::restyle(const sheet::Area& area, Change change) {
     std::unordered_map<StyleId, StyleId> done;  // old style -> new style, within this call
     for (int r = area.firstRow; r <= area.lastRow; ++r)
         for (int c = area.firstCol; c <= area.lastCol; ++c) {
-            Cell& cell = cells_[key(r, c)];
+            Cell& cell = cells_[cellKey(r, c)];
             auto [it, added] = done.try_emplace(cell.style);
             if (added) {
                 CellStyle style = book_.styles()[cell.style];
@@ -276,8 +274,8 @@ void EngineWorksheet::setMergeCells(const sheet::Area& area, bool on) {
     if (!on || (area.firstRow == area.lastRow && area.firstCol == area.lastCol)) return;
     merges_.push_back(area);
     // Merging keeps the top-left value only.
-    for (auto it = cells_.lower_bound(key(area.firstRow, 0)); it != cells_.end() && (it->first >> 16) <= static_cast<std::uint64_t>(area.lastRow); ++it) {
-        int r = static_cast<int>(it->first >> 16), c = static_cast<int>(it->first & 0xFFFF);
+    for (auto it = cells_.lower_bound(cellKey(area.firstRow, 0)); it != cells_.end() && keyRow(it->first) <= area.lastRow; ++it) {
+        int r = keyRow(it->first), c = keyColumn(it->first);
         if (inside(area, r, c) && !(r == area.firstRow && c == area.firstCol)) {
             it->second.kind = Cell::Kind::Empty;
             it->second.text.clear();

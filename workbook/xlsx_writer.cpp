@@ -45,7 +45,7 @@ public:
             check(worksheet_set_row(out_, row - 1, height, nullptr), where(row, 1));
         writeMerges();
         for (const auto& [key, cell] : sheet_.cells())
-            writeCell(static_cast<int>(key >> 16), static_cast<int>(key & 0xFFFF), cell);
+            writeCell(keyRow(key), keyColumn(key), cell);
         writePageSetup();
     }
 
