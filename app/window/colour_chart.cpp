@@ -32,7 +32,7 @@ void ColourChart::paintEvent(QPaintEvent*) {
         painter.setPen(QColor(0x60, 0x60, 0x60));
         painter.drawRect(swatch);
         // The number in black or white, whichever reads on the swatch.
-        painter.setPen(colour.lightness() > 128 ? Qt::black : Qt::white);
+        painter.setPen(qGray(colour.rgb()) > 140 ? Qt::black : Qt::white);
         painter.drawText(swatch, Qt::AlignCenter, QString::number(index));
     }
 }

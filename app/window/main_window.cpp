@@ -193,20 +193,33 @@ void Tkoujikeikaku::refreshWindowState() {
     placeOverlays();
 }
 
+namespace {
+
+// The bottom of a screen's top strip, in the screen's coordinates.
+int topStripBottom(QScrollArea* page) {
+    page->widget()->layout()->activate();  // also while the screen is hidden
+    for (QWidget* w : page->widget()->findChildren<QWidget*>())
+        if (w->property("topStrip").toBool()) return w->mapTo(page, QPoint(0, w->height())).y() + 2;
+    return 0;
+}
+
+}  // namespace
+
 void Tkoujikeikaku::placeOverlays() {
-    // The colour chart near the right edge of the job information screen.
-    QWidget* jobPage = screens_->widget(0);
-    colourChart_->move(std::max(0, jobPage->width() - colourChart_->width() - 20), 240);
+    // The colour chart opens above its button, so that the button stays free to close it.
+    auto* jobPage = static_cast<QScrollArea*>(screens_->widget(0));
+    if (auto* button = jobPage->findChild<QWidget*>("Button132")) {
+        jobPage->widget()->layout()->activate();
+        const QPoint corner = button->mapTo(jobPage, QPoint(button->width(), 0));
+        colourChart_->move(std::max(0, corner.x() - colourChart_->width()),
+                           std::max(0, corner.y() - colourChart_->height() - 4));
+    }
     colourChart_->raise();
-    // The trade blocks cover each outline screen below the top strip of screen (1).
-    int top = 38;
-    auto* outline1 = static_cast<QScrollArea*>(screens_->widget(2));
-    outline1->widget()->layout()->activate();  // also while the screen is hidden
-    if (auto* strip = outline1->findChild<QWidget*>("Panel17"))
-        top = strip->mapTo(screens_->widget(2), QPoint(0, strip->height())).y() + 2;
+    // The trade blocks cover each outline screen below its top strip.
     for (int n = 0; n < 2; ++n) {
-        QWidget* page = tradeBlocks_[n]->parentWidget();
-        tradeBlocks_[n]->setGeometry(4, top, page->width() - 8, page->height() - top - 4);
+        auto* page = static_cast<QScrollArea*>(tradeBlocks_[n]->parentWidget());
+        const int top = topStripBottom(page);
+        tradeBlocks_[n]->setGeometry(0, top, page->width(), page->height() - top);
         tradeBlocks_[n]->raise();
     }
 }

@@ -72,6 +72,12 @@ const Group* findGroup(std::string_view name) {
     return nullptr;
 }
 
+bool hasSubframes(const Group& group) {
+    for (const Group& g : groups())
+        if (g.parent == group.name) return true;
+    return false;
+}
+
 bool within(const Control& control, std::string_view group) {
     for (const Group* g = findGroup(control.group); g; g = findGroup(g->parent))
         if (g->name == group) return true;
@@ -147,7 +153,7 @@ QWidget* ScreenBuilder::frame(const Group& group, QWidget* parent) {
     box->setStyleSheet(QString("QFrame#%1 { %2 border: 1px solid #808080; }")
                            .arg(qt(group.name), style::colours(style::frameColour(group.screen), Qt::black)));
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setContentsMargins(3, 1, 3, 1);
     layout->setSpacing(1);
 
     QWidget* heading = extras_.heading ? extras_.heading(group, box) : nullptr;
@@ -169,6 +175,10 @@ QWidget* ScreenBuilder::frame(const Group& group, QWidget* parent) {
     }
     if (QWidget* top = extras_.top ? extras_.top(group, box) : nullptr) layout->addWidget(top, 0, Qt::AlignLeft);
     addRows(itemsOf(group.screen, group.name), box, inlineHeading ? heading : nullptr);
+    // The first row of a screen's frame is its top strip (the trade blocks leave it free).
+    if (group.parent.empty())
+        if (QLayoutItem* first = layout->itemAt(heading && !inlineHeading ? 1 : 0); first && first->widget())
+            first->widget()->setProperty("topStrip", true);
     return box;
 }
 
@@ -213,6 +223,18 @@ void ScreenBuilder::addRows(std::vector<Item> items, QWidget* container, QWidget
     }
 
     auto* layout = static_cast<QBoxLayout*>(container->layout());
+    // A heading begins the first row only when that row is a strip of small
+    // frames or inputs; above columns of frames it stands on its own.
+    if (lead && !items.empty() && items.front().group && hasSubframes(*items.front().group)) {
+        auto* heading = new QWidget(container);
+        auto* headingLayout = new QHBoxLayout(heading);
+        headingLayout->setContentsMargins(0, 0, 0, 0);
+        lead->setParent(heading);
+        headingLayout->addWidget(lead);
+        headingLayout->addStretch(1);
+        layout->addWidget(heading);
+        lead = nullptr;
+    }
     QWidget* row = nullptr;
     bool stretchy = false;
     std::map<std::string_view, QWidget*> rowOf, cellOf;  // where each frame stands

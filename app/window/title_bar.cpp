@@ -31,8 +31,9 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), form_(binding.form()) {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(25, 2, 6, 2);
-    layout->setSpacing(8);
+    layout->setContentsMargins(25, 3, 4, 3);
+    layout->setSpacing(6);
+    setFixedHeight(30);
 
     auto* title = new QLabel(text::kTitle, this);
     title->setStyleSheet(QString("color: %1; font-weight: bold; font-size: 16px;").arg(style::kNavy.name()));
@@ -52,7 +53,7 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
         buttonRow->addWidget(button);
         navigation_[i] = button;
     }
-    buttonRow->addSpacing(40);
+    buttonRow->addSpacing(12);
     // The note sits beside the buttons, under the progress strip while it shows.
     note_ = new QLabel(buttons);
     note_->setObjectName("Label255");
