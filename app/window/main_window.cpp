@@ -69,13 +69,6 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     sky.setColor(QPalette::Window, style::kSkyBlue);
     setPalette(sky);
     setCursor(Qt::PointingHandCursor);
-    // Compact fields, so that the busiest screen fits the window; larger ones on the job screen.
-    setStyleSheet(QString("QLineEdit, QComboBox { padding: 0px 1px; }"
-                          "#Panel19 QLineEdit, #Panel19 QComboBox, #Panel16 QLineEdit, #Panel16 QComboBox,"
-                          "#Panel18 QLineEdit, #Panel18 QComboBox { max-height: 17px; }"
-                          "#Panel1 QLineEdit, #Panel1 QComboBox { font-family: \"%1\"; font-size: %2px; }")
-                      .arg(style::gothicFamily())
-                      .arg(style::kJobInfoFieldPixels));
 
     auto* file = menuBar()->addMenu(text::kFileMenu);
     file->addAction(text::kOpen, this, [this] { N2Click(); });
@@ -122,7 +115,7 @@ QWidget* Tkoujikeikaku::buildScreens(QWidget* parent) {
         if (group.name != "GroupBox32") return nullptr;  // headed by the company name
         auto* heading = new QLabel(frame);
         heading->setObjectName("Label221");
-        heading->setStyleSheet(QString("color: %1; font-weight: bold;").arg(style::kNavy.name()));
+        style::setText(heading, style::kNavy, true);
         auto refresh = [heading, this] { heading->setText(qt(form_->caption("Label221"))); };
         binding_->onChange("Label221", refresh);
         refresh();

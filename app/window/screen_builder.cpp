@@ -88,8 +88,7 @@ QLabel* caption(const QString& text, std::string_view tile, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     const QColor colour = style::tileColour(tile);
     if (colour.isValid()) {
-        label->setStyleSheet(style::colours(colour, Qt::white) + "padding: 1px 6px;");
-        label->setAlignment(Qt::AlignCenter);
+        style::setTile(label, colour, Qt::white, false, 6);
     }
     return label;
 }
@@ -150,8 +149,7 @@ QWidget* ScreenBuilder::build(Screen screen, QWidget* parent) {
 QWidget* ScreenBuilder::frame(const Group& group, QWidget* parent) {
     auto* box = new QFrame(parent);
     box->setObjectName(qt(group.name));
-    box->setStyleSheet(QString("QFrame#%1 { %2 border: 1px solid #808080; }")
-                           .arg(qt(group.name), style::colours(style::frameColour(group.screen), Qt::black)));
+    style::setFrame(box, style::frameColour(group.screen));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(3, 1, 3, 1);
     layout->setSpacing(1);
@@ -160,8 +158,10 @@ QWidget* ScreenBuilder::frame(const Group& group, QWidget* parent) {
     if (!heading && !group.heading.empty()) {
         const QColor tile = group.parent.empty() ? style::headingTile(group.screen) : QColor();
         auto* label = new QLabel(qt(group.heading), box);
-        label->setStyleSheet(tile.isValid() ? style::colours(tile, Qt::white) + "font-weight: bold; padding: 1px 8px;"
-                                            : QString("color: %1; font-weight: bold;").arg(style::kNavy.name()));
+        if (tile.isValid())
+            style::setTile(label, tile, Qt::white, true, 8);
+        else
+            style::setText(label, style::kNavy, true);
         heading = label;
     }
     // On the outline screens a heading begins the frame's first row, as a caption.
@@ -170,7 +170,7 @@ QWidget* ScreenBuilder::frame(const Group& group, QWidget* parent) {
     const QColor noteColour = group.screen == Screen::BasicInfo ? style::kRed : style::kGreen;
     for (const std::string& note : group.notes) {
         auto* label = new QLabel(qt(note), box);
-        label->setStyleSheet(QString("color: %1;").arg(noteColour.name()));
+        style::setText(label, noteColour);
         layout->addWidget(label);
     }
     if (QWidget* top = extras_.top ? extras_.top(group, box) : nullptr) layout->addWidget(top, 0, Qt::AlignLeft);
@@ -191,6 +191,7 @@ void ScreenBuilder::addControl(const Control& control, QWidget* row, bool firstI
         layout->addWidget(label);
     }
     QWidget* view = createFieldView(control, binding_, row);
+    if (!captioned) style::setFieldLook(view, control.screen);
 
     // A caption that leaves room for inputs: they stand between its two halves.
     std::vector<const Control*> inline_;
@@ -201,7 +202,11 @@ void ScreenBuilder::addControl(const Control& control, QWidget* row, bool firstI
     if (auto* box = qobject_cast<QCheckBox*>(view); box && !inline_.empty() && halves.size() == 2) {
         box->setText(halves[0]);
         layout->addWidget(box);
-        for (const Control* c : inline_) layout->addWidget(createFieldView(*c, binding_, row));
+        for (const Control* c : inline_) {
+            QWidget* field = createFieldView(*c, binding_, row);
+            style::setFieldLook(field, c->screen);
+            layout->addWidget(field);
+        }
         layout->addWidget(new QLabel(halves[1], row));
     } else {
         layout->addWidget(view, captioned ? 0 : 1);

@@ -36,7 +36,10 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
     setFixedHeight(30);
 
     auto* title = new QLabel(text::kTitle, this);
-    title->setStyleSheet(QString("color: %1; font-weight: bold; font-size: 16px;").arg(style::kNavy.name()));
+    style::setText(title, style::kNavy, true);
+    QFont titleFont = title->font();
+    titleFont.setPixelSize(16);
+    title->setFont(titleFont);
     layout->addWidget(title);
 
     // The navigation buttons, and the progress strip that covers them during the export.
@@ -57,7 +60,7 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
     // The note sits beside the buttons, under the progress strip while it shows.
     note_ = new QLabel(buttons);
     note_->setObjectName("Label255");
-    note_->setStyleSheet(style::colours(style::kMoneyGreen, style::kYellow) + "padding: 1px 3px;");
+    style::setTile(note_, style::kMoneyGreen, style::kYellow, false, 3);
     buttonRow->addWidget(note_);
     buttonRow->addStretch(1);
 
@@ -67,7 +70,7 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
     progressRow->setContentsMargins(0, 0, 0, 0);
     progressLabel_ = new QLabel(progressStrip_);
     progressLabel_->setObjectName("Label19");
-    progressLabel_->setStyleSheet(QString("color: %1; font-weight: bold;").arg(style::kRed.name()));
+    style::setText(progressLabel_, style::kRed, true);
     progress_ = new QProgressBar(progressStrip_);
     progress_->setObjectName("ProgressBar3");
     progress_->setTextVisible(false);
@@ -85,13 +88,18 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
 
     auto* exportFrame = new QFrame(this);
     exportFrame->setObjectName("ExportFrame");
-    exportFrame->setStyleSheet(QString("QFrame#ExportFrame { background-color: %1; }").arg(style::kGreen.name()));
+    exportFrame->setAutoFillBackground(true);
+    QPalette green = exportFrame->palette();
+    green.setColor(QPalette::Window, style::kGreen);
+    exportFrame->setPalette(green);
     exportFrame->setFixedSize(120, 25);
     auto* exportLayout = new QHBoxLayout(exportFrame);
     exportLayout->setContentsMargins(2, 1, 2, 1);
     auto* exportButton = new QPushButton(text::kExport, exportFrame);
     exportButton->setObjectName("Button128");
-    exportButton->setStyleSheet("font-weight: bold;");
+    QFont bold = exportButton->font();
+    bold.setBold(true);
+    exportButton->setFont(bold);
     exportLayout->addWidget(exportButton);
     connect(exportButton, &QPushButton::clicked, this, &TitleBar::exportClicked);
     layout->addWidget(exportFrame);

@@ -19,8 +19,7 @@ QWidget* view(FormBinding& binding, std::string_view name, QWidget* parent) {
 QFrame* blockFrame(FormBinding& binding, const TradeBlock& block, QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName("TradeBlock");
-    frame->setStyleSheet(QString("QFrame#TradeBlock { %1 border: 1px solid #808080; }")
-                             .arg(style::colours(style::kMoneyGreen, Qt::black)));
+    style::setFrame(frame, style::kMoneyGreen);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);

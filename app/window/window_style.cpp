@@ -39,8 +39,45 @@ QColor frameColour(Screen screen) {
     return screen == Screen::Outline1 || screen == Screen::Outline2 ? kMoneyGreen : kCream;
 }
 
-QString colours(const QColor& background, const QColor& text) {
-    return QString("background-color: %1; color: %2;").arg(background.name(), text.name());
+void setText(QWidget* widget, const QColor& text, bool bold) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::ButtonText, text);
+    widget->setPalette(p);
+    if (bold) {
+        QFont f = widget->font();
+        f.setBold(true);
+        widget->setFont(f);
+    }
+}
+
+void setTile(QLabel* label, const QColor& background, const QColor& text, bool bold, int padding) {
+    setText(label, text, bold);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, background);
+    label->setPalette(p);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setContentsMargins(padding, 1, padding, 1);
+}
+
+void setFrame(QFrame* frame, const QColor& background) {
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    QPalette p = frame->palette();
+    p.setColor(QPalette::Window, background);
+    frame->setPalette(p);
+    frame->setAutoFillBackground(true);
+}
+
+void setFieldLook(QWidget* field, Screen screen) {
+    if (screen == Screen::JobInfo) {
+        QFont f;
+        f.setFamilies({gothicFamily()});
+        f.setPixelSize(kJobInfoFieldPixels);
+        field->setFont(f);
+    } else {
+        field->setMaximumHeight(kCompactFieldHeight);
+    }
 }
 
 }  // namespace krb::window::style

@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFrame>
+#include <QLabel>
 #include <QString>
 #include <string_view>
 
@@ -23,6 +25,7 @@ inline const QColor kYellow{0xFF, 0xFF, 0x00};
 
 inline constexpr int kFontPixels = 11;          // the window's default font
 inline constexpr int kJobInfoFieldPixels = 16;  // fields of the job information screen
+inline constexpr int kCompactFieldHeight = 17;  // fields of the other screens
 
 // The window's default font: an 11-pixel sans-serif, Japanese text in the
 // Japanese gothic face.
@@ -42,7 +45,16 @@ bool inlineHeadings(Screen screen);
 // Background of a screen's frames.
 QColor frameColour(Screen screen);
 
-// "background-color: #rrggbb; color: #rrggbb;" for a style sheet.
-QString colours(const QColor& background, const QColor& text);
+// Palettes rather than style sheets: the window has hundreds of widgets and
+// style sheets would slow its start.
+// Text colour (and weight) of a label or button.
+void setText(QWidget* widget, const QColor& text, bool bold = false);
+// A label as a tile: coloured background, centred text.
+void setTile(QLabel* label, const QColor& background, const QColor& text, bool bold, int padding);
+// A frame: etched border, filled background.
+void setFrame(QFrame* frame, const QColor& background);
+// The fields of a screen: the font of the job information screen, compact
+// elsewhere so that the busiest screens fit the window.
+void setFieldLook(QWidget* field, Screen screen);
 
 }  // namespace krb::window::style
