@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <memory>
 
 #include "app/window/main_window.h"
+#include "export/export_run.h"
 
 using krb::Screen;
 using krb::window::Tkoujikeikaku;
@@ -278,6 +281,36 @@ private slots:
         QVERIFY(!widget<QCheckBox>("CheckBox4")->isChecked());
         QCOMPARE(widget<QComboBox>("ComboBox10")->currentText(), QString("12"));
         QCOMPARE(widget<QPlainTextEdit>("Memo2")->toPlainText(), QString("a\nb"));
+    }
+
+    void progressStripFollowsTheExport() {
+        auto& w = open();
+        w.form().setVisible("Panel48", true);
+        w.form().setVisible("ProgressBar3", true);
+        w.form().setProgressMaximum(40);
+        w.form().setProgressPosition(7);
+        QVERIFY(widget<QWidget>("Panel48")->isVisible());
+        QVERIFY(!widget<QWidget>("Button1")->isVisible());  // the strip lies over the navigation
+        QCOMPARE(widget<QProgressBar>("ProgressBar3")->maximum(), 40);
+        QCOMPARE(widget<QProgressBar>("ProgressBar3")->value(), 7);
+        w.form().setVisible("Panel48", false);
+        QVERIFY(widget<QWidget>("Button1")->isVisible());
+    }
+
+    void aFailedExportShowsTheFixedMessage() {
+        auto& w = open();
+        w.form().setText("ComboBox10", "abc");  // not a colour number
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        click("Button128");
+        QCOMPARE(shown, qt(std::string(krb::kExportFailedMessage)));
+        QVERIFY(!widget<QWidget>("Panel48")->isVisible());
+        QVERIFY(widget<QWidget>("Button1")->isVisible());
     }
 
     void closingFromTheButtonAndTheMenu_data() {
