@@ -9,7 +9,7 @@ PACKAGES="
   libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-openpyxl
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-dejavu-core
   xvfb xauth
 "
 
