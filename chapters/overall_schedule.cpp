@@ -77,20 +77,6 @@ std::string rowSpan(int row) { return cell(kFirstDayColumn, row) + ":" + cell(kL
     throw sheet::SheetError(std::string(what) + ": \"" + std::string(text) + "\"");
 }
 
-// Read as the colour number is: leading blanks, an optional sign, decimal
-// digits and nothing after them.
-int integerValue(std::string_view text) {
-    std::string_view digits = text.substr(std::min(text.find_first_not_of(' '), text.size()));
-    const bool plus = digits.starts_with('+');
-    if (plus) digits.remove_prefix(1);  // from_chars takes a minus sign only
-    int value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || (plus && digits.front() == '-') || error != std::errc{} ||
-        end != digits.data() + digits.size())
-        notConvertible("not an integer", text);
-    return value;
-}
-
 // The number written with minDigits to maxDigits decimal digits at the front
 // of `text`, consumed; -1 when fewer or more digits stand there.
 int takeNumber(std::string_view& text, std::size_t minDigits, std::size_t maxDigits) {

@@ -31,12 +31,14 @@ bool parseDecimal(std::string_view text, int& value) {
 
 }  // namespace
 
-int colourNumber(const Form& form) {
-    const std::string& text = form.text("ComboBox10");
+int integerValue(std::string_view text) {
     int value = 0;
-    if (!parseDecimal(text, value)) throw sheet::SheetError("'" + text + "' is not a valid integer value");
+    if (!parseDecimal(text, value))
+        throw sheet::SheetError("'" + std::string(text) + "' is not a valid integer value");
     return value;
 }
+
+int colourNumber(const Form& form) { return integerValue(form.text("ComboBox10")); }
 
 void paintBand(sheet::Worksheet& sheet, const Form& form, std::string_view first, std::string_view last) {
     const int colour = colourNumber(form);

@@ -19,6 +19,11 @@ struct Chapter {
 
 using ChapterWriter = void (*)(Chapter&);
 
+// A number typed into a field, read as the spreadsheet's integer conversion
+// does: leading blanks, an optional sign, decimal digits and nothing after
+// them, within int. Throws sheet::SheetError otherwise.
+int integerValue(std::string_view text);
+
 // The colour number: the text of ComboBox10 as a decimal integer, read now.
 // Throws sheet::SheetError when it is not one.
 int colourNumber(const Form& form);

@@ -12,7 +12,6 @@ namespace krb {
 
 namespace {
 
-constexpr std::string_view kNote = "※すべて入力例で記入しています、自分で修正して使ってください。";
 // Every chapter fits: cover, contents and two sheets for each of seventeen.
 constexpr int kSheetsNeeded = 36;
 
@@ -27,7 +26,7 @@ void hideProgressStrip(Form& form) {
     form.setProgressPosition(0);
     form.setVisible("ProgressBar3", false);
     form.setVisible("Panel48", false);
-    form.setCaption("Label255", kNote);
+    form.setCaption("Label255", kExampleNote);
 }
 
 // A chapter whose writer is still to come: its sheet name and tail.

@@ -15,7 +15,6 @@ struct Element {
     bool shown;
     std::string_view caption;  // "" for an element without a caption
 };
-constexpr std::string_view kExampleNote = "※すべて入力例で記入しています、自分で修正して使ってください。";
 constexpr std::string_view kClearAll = "全消去";
 constexpr std::string_view kTickAll = "全チェック";
 constexpr std::string_view kShowChart = "色表示";

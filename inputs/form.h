@@ -14,6 +14,10 @@
 
 namespace krb {
 
+// The note of the title bar (Label255), shown again after every export.
+inline constexpr std::string_view kExampleNote =
+    "※すべて入力例で記入しています、自分で修正して使ってください。";
+
 struct Date {
     int year = 2000, month = 1, day = 1;
 };
