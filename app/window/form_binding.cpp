@@ -14,20 +14,18 @@ void FormBinding::onChange(std::string_view name, std::function<void()> refresh)
     it->second.push_back(std::move(refresh));
 }
 
-void FormBinding::onOtherChange(std::function<void()> refresh) { others_.push_back(std::move(refresh)); }
+void FormBinding::onChange(std::initializer_list<std::string_view> names, const std::function<void()>& refresh) {
+    for (std::string_view name : names) onChange(name, refresh);
+}
 
 void FormBinding::changed(std::string_view name) {
-    if (auto it = views_.find(name); it != views_.end()) {
+    if (auto it = views_.find(name); it != views_.end())
         for (auto& refresh : it->second) refresh();
-        return;
-    }
-    for (auto& refresh : others_) refresh();
 }
 
 void FormBinding::refreshAll() {
     for (auto& [name, refreshes] : views_)
         for (auto& refresh : refreshes) refresh();
-    for (auto& refresh : others_) refresh();
 }
 
 }  // namespace krb::window

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,8 +24,8 @@ public:
 
     // Runs refresh whenever the Form reports a change of name.
     void onChange(std::string_view name, std::function<void()> refresh);
-    // Runs refresh for changes that no view registered for (window state).
-    void onOtherChange(std::function<void()> refresh);
+    // Runs refresh whenever the Form reports a change of any of the names.
+    void onChange(std::initializer_list<std::string_view> names, const std::function<void()>& refresh);
 
     // Refreshes every view from the Form, e.g. after the Form was set up.
     void refreshAll();
@@ -34,7 +35,6 @@ private:
 
     Form& form_;
     std::map<std::string, std::vector<std::function<void()>>, std::less<>> views_;
-    std::vector<std::function<void()>> others_;
 };
 
 }  // namespace krb::window

@@ -91,8 +91,7 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     panel149->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(panel149);
 
-    binding_->onChange("screen", [this] { refreshWindowState(); });
-    binding_->onOtherChange([this] { refreshWindowState(); });
+    binding_->onChange({"screen", "Image18", "Panel20", "Panel21", "Panel47"}, [this] { refreshWindowState(); });
 
     // Creation; the settings file is read at its step, and an error there
     // still lets the window open.

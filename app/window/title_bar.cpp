@@ -110,8 +110,7 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
     connect(close, &QPushButton::clicked, this, &TitleBar::closeClicked);
     layout->addWidget(close);
 
-    binding.onChange("screen", [this] { refresh(); });
-    binding.onOtherChange([this] { refresh(); });
+    binding.onChange({"screen", "Label255", "Panel48", "Label19", "ProgressBar3"}, [this] { refresh(); });
     refresh();
 }
 
