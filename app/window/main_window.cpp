@@ -142,6 +142,11 @@ QWidget* Tkoujikeikaku::buildScreens(QWidget* parent) {
         if (kScreens[i] == Screen::JobInfo) {
             colourChart_ = new ColourChart(page);
             colourChart_->hide();
+            // The credit line at the foot of the job information screen.
+            auto* credit = new QLabel(text::kCredit, page->widget());
+            style::setText(credit, style::kNavy);
+            page->widget()->layout()->addWidget(credit);
+            page->widget()->layout()->setAlignment(credit, Qt::AlignRight);
         }
         if (kScreens[i] == Screen::Outline1 || kScreens[i] == Screen::Outline2) {
             const int n = kScreens[i] == Screen::Outline1 ? 0 : 1;

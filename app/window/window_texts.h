@@ -14,6 +14,7 @@ inline constexpr const char* kClose = "閉じる";  // Button127 and the menu it
 inline constexpr const char* kFileMenu = "ファイル";  // the menu
 inline constexpr const char* kOpen = "開く";  // menu item
 inline constexpr const char* kSave = "保存";  // menu item
+inline constexpr const char* kCredit = "Kanrobe Ver1.00  施工計画書 作成支援";  // foot of the job screen
 inline constexpr const char* kSaveSettings = "基本情報保存";  // Button4
 
 }  // namespace krb::window::text
