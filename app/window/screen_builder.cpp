@@ -64,6 +64,19 @@ bool inTradeBlock(std::string_view name) {
     return false;
 }
 
+bool onScreen(const Control& control) { return !control.hidden && !inTradeBlock(control.name); }
+
+bool within(const Control& control, std::string_view group);
+
+// A frame with neither heading, notes nor inputs of its own is left out (the
+// trade blocks have panels of their own).
+bool showsSomething(const Group& group) {
+    if (!group.heading.empty() || !group.notes.empty()) return true;
+    for (const Control& c : controls())
+        if (onScreen(c) && within(c, group.name)) return true;
+    return false;
+}
+
 std::size_t indexOf(const Control& control) { return std::size_t(&control - controls().data()); }
 
 const Group* findGroup(std::string_view name) {
@@ -114,15 +127,14 @@ std::vector<ScreenBuilder::Item> ScreenBuilder::itemsOf(Screen screen, std::stri
     std::vector<Item> items;
     if (!container.empty())
         for (const Control& c : controls())
-            if (c.screen == screen && c.group == container && !c.hidden && !inTradeBlock(c.name) &&
-                !placementOf(c.name))
+            if (c.screen == screen && c.group == container && onScreen(c) && !placementOf(c.name))
                 items.push_back({&c, nullptr, indexOf(c)});
     // A frame stands where its first input stands; one without inputs right
     // after the frame before it.
     for (Item& item : items) item.order *= 2;
     std::size_t previous = 0;
     for (const Group& g : groups()) {
-        if (g.screen != screen || g.parent != container) continue;
+        if (g.screen != screen || g.parent != container || !showsSomething(g)) continue;
         std::size_t order = previous + 1;
         for (const Control& c : controls())
             if (c.screen == screen && within(c, g.name)) {
