@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -58,7 +57,7 @@ void Tkoujikeikaku::guarded(Handler&& handler) {
 
 Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::string& settingsFolder, Date today,
                              QWidget* parent)
-    : QMainWindow(parent), form_(std::make_unique<Form>()), settingsFolder_(settingsFolder) {
+    : QMainWindow(parent), form_(std::make_unique<Form>()) {
     setObjectName("koujikeikaku");
     setWindowTitle(text::kWindowCaption);
     binding_ = std::make_unique<FormBinding>(*form_);

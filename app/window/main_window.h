@@ -58,7 +58,6 @@ private:
     std::unique_ptr<Form> form_;
     std::unique_ptr<FormBinding> binding_;
     std::unique_ptr<FileCommands> files_;
-    std::string settingsFolder_;
     QStackedWidget* screens_ = nullptr;
     QWidget* colourChart_ = nullptr;
     QWidget* tradeBlocks_[2] = {nullptr, nullptr};
