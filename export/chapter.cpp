@@ -47,7 +47,10 @@ void paintBand(sheet::Worksheet& sheet, const Form& form, std::string_view first
 
 void writeChapterTail(Chapter& chapter, const ChapterTail& tail) {
     chapter.form.setProgressPosition(chapter.sheetIndex);
-    paintBand(chapter.sheet, chapter.form, tail.bandFirst, tail.bandLast);
+    const int colour = colourNumber(chapter.form);
+    chapter.sheet.range(tail.bandFirst, tail.bandLast).interior().setColorIndex(colour);
+    for (std::string_view repeat : tail.bandRepeats)
+        if (!repeat.empty()) chapter.sheet.range(repeat).interior().setColorIndex(colour);
     chapter.sheet.range(tail.whiteFirst, tail.whiteLast).font().setColorIndex(2);
     chapter.sheet.range(tail.labelCell).setValue(std::string(tail.labelPrefix) + chapter.number);
 }

@@ -2,6 +2,7 @@
 // the colour number, the colour band and the chapter tail.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -32,13 +33,15 @@ int colourNumber(const Form& form);
 void paintBand(sheet::Worksheet& sheet, const Form& form, std::string_view first, std::string_view last);
 
 // The usual chapter tail: progress position := the sheet index; the band
-// over bandFirst:bandLast; white font on whiteFirst:whiteLast; the label cell
-// := labelPrefix + chapter number (labelPrefix is the run of blanks and "P").
+// over bandFirst:bandLast, then over each of bandRepeats (the first row of a
+// further page, as "A49:K49"); white font on whiteFirst:whiteLast; the label
+// cell := labelPrefix + chapter number (labelPrefix is the run of blanks and "P").
 struct ChapterTail {
     std::string_view bandFirst, bandLast;
     std::string_view whiteFirst, whiteLast;
     std::string_view labelCell;
     std::string_view labelPrefix;
+    std::array<std::string_view, 2> bandRepeats{};  // unused ones empty
 };
 void writeChapterTail(Chapter& chapter, const ChapterTail& tail);
 

@@ -8,7 +8,8 @@ namespace krb {
 
 namespace {
 
-// pendingTail: band first, band last, white font first, last, label cell, label prefix.
+// pendingTail: band first, band last, white font first, last, label cell, label prefix,
+// and the band repeated on the first row of further pages.
 constexpr std::array<ChapterRow, 17> kChapters{{
     {"CheckBox42", "総則", nullptr, {"A1", "J1", "J1", "J1", "J1", "                   P"}},
     {"CheckBox43", "工事概要", nullptr, {"A1", "J1", "J1", "J1", "J1", "                    P"}},
@@ -16,9 +17,9 @@ constexpr std::array<ChapterRow, 17> kChapters{{
     {"CheckBox45", "工事監理体制", nullptr, {"A1", "Y1", "Y1", "Y1", "Y1", "P"}},
     {"CheckBox46", "施工管理体制", nullptr, {"A1", "Y1", "Y1", "Y1", "Y1", "P"}},
     {"CheckBox47", "全体工程表", chapters::writeOverallSchedule, {}},
-    {"CheckBox48", "仮設計画", nullptr, {"A1", "K1", "A1", "K1", "k1", "P"}},
-    {"CheckBox49", "機器搬入計画(一般事項)", nullptr, {"A1", "V1", "A1", "V1", "V1", "P"}},
-    {"CheckBox50", "機器搬入計画(重量物)", nullptr, {"A1", "K1", "A1", "K1", "k1", "P"}},
+    {"CheckBox48", "仮設計画", nullptr, {"A1", "K1", "A1", "K1", "k1", "P", {"A49:K49"}}},
+    {"CheckBox49", "機器搬入計画(一般事項)", nullptr, {"A1", "V1", "A1", "V1", "V1", "P", {"A49:V49", "A97:V97"}}},
+    {"CheckBox50", "機器搬入計画(重量物)", nullptr, {"A1", "K1", "A1", "K1", "k1", "P", {"A49:K49"}}},
     {"CheckBox51", "官公庁届出書類一覧表", nullptr, {"A1", "K1", "A1", "K1", "J1", "            P"}},
     {"CheckBox52", "工事区分確認表", nullptr, {"A1", "H1", "A1", "H1", "G1", "       P"}},
     {"CheckBox53", "主要資材メーカーリスト", nullptr, {"A1", "G1", "A1", "G1", "F1", "                 P"}},

@@ -2,6 +2,7 @@
 // that catches every failure.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -104,6 +105,45 @@ TEST(ExportRun, PendingChapterGetsItsNameAndTail) {
     ASSERT_NE(Button128Click(form, testing::recordingFactory(log)).workbook, nullptr);
     EXPECT_EQ(testing::callsOn(log, 4), (Log{"Name 1.検査計画", "A1:J1 InteriorColorIndex 41",
                                             "A1:J1 FontColorIndex 2", "J1 Value             P1"}));
+}
+
+// Every chapter without a writer of its own, ticked alone: its sheet gets the
+// name and the tail of its chapter, the band repeated on further pages.
+TEST(ExportRun, PendingChaptersEndWithTheirOwnTail) {
+    auto label = [](std::string cell, int blanks) { return cell + " Value " + std::string(blanks, ' ') + "P1"; };
+    const std::map<std::string_view, Log> tails = {
+        {"CheckBox42", {"A1:J1 InteriorColorIndex 41", "J1 FontColorIndex 2", label("J1", 19)}},
+        {"CheckBox43", {"A1:J1 InteriorColorIndex 41", "J1 FontColorIndex 2", label("J1", 20)}},
+        {"CheckBox45", {"A1:Y1 InteriorColorIndex 41", "Y1 FontColorIndex 2", label("Y1", 0)}},
+        {"CheckBox46", {"A1:Y1 InteriorColorIndex 41", "Y1 FontColorIndex 2", label("Y1", 0)}},
+        {"CheckBox48", {"A1:K1 InteriorColorIndex 41", "A49:K49 InteriorColorIndex 41", "A1:K1 FontColorIndex 2",
+                        label("K1", 0)}},
+        {"CheckBox49", {"A1:V1 InteriorColorIndex 41", "A49:V49 InteriorColorIndex 41",
+                        "A97:V97 InteriorColorIndex 41", "A1:V1 FontColorIndex 2", label("V1", 0)}},
+        {"CheckBox50", {"A1:K1 InteriorColorIndex 41", "A49:K49 InteriorColorIndex 41", "A1:K1 FontColorIndex 2",
+                        label("K1", 0)}},
+        {"CheckBox51", {"A1:K1 InteriorColorIndex 41", "A1:K1 FontColorIndex 2", label("J1", 12)}},
+        {"CheckBox52", {"A1:H1 InteriorColorIndex 41", "A1:H1 FontColorIndex 2", label("G1", 7)}},
+        {"CheckBox53", {"A1:G1 InteriorColorIndex 41", "A1:G1 FontColorIndex 2", label("F1", 17)}},
+        {"CheckBox54", {"A1:H1 InteriorColorIndex 41", "A1:H1 FontColorIndex 2", label("G1", 10)}},
+        {"CheckBox55", {"A1:J1 InteriorColorIndex 41", "A1:J1 FontColorIndex 2", label("J1", 11)}},
+        {"CheckBox56", {"A1:Y1 InteriorColorIndex 41", "A1:Y1 FontColorIndex 2", label("X1", 3)}},
+        {"CheckBox57", {"A1:J1 InteriorColorIndex 41", "A1:J1 FontColorIndex 2", label("J1", 12)}},
+        {"CheckBox58", {"A1:J1 InteriorColorIndex 41", "A1:J1 FontColorIndex 2", label("J1", 12)}},
+    };
+    for (const ChapterRow& row : chapterTable()) {
+        if (row.writer) continue;
+        SCOPED_TRACE(row.box);
+        ASSERT_TRUE(tails.contains(row.box));
+        StartedForm form;
+        tickOnly(form, {row.box});
+        form.setText("ComboBox10", "41");
+        Log log;
+        ASSERT_NE(Button128Click(form, testing::recordingFactory(log)).workbook, nullptr);
+        Log expected = {"Name 1." + std::string(row.title)};
+        expected.insert(expected.end(), tails.at(row.box).begin(), tails.at(row.box).end());
+        EXPECT_EQ(testing::callsOn(log, 4), expected);
+    }
 }
 
 // Position and maximum of ProgressBar3 after each change, and whether it shows.
