@@ -54,8 +54,11 @@ struct Cell {
 struct PageSettings {
     double topMargin = 54, bottomMargin = 54, leftMargin = 50.4, rightMargin = 50.4;
     bool centerHorizontally = false, centerVertically = false;
+    // As in the application, the FitToPages counts are kept but only scale the
+    // page while Zoom is False, which the sheet interface never sets: a sheet
+    // prints at its Zoom and keeps its manual page breaks.
     int fitToPagesTall = 1, fitToPagesWide = 1;
-    bool fitToPages = false;  // FitToPages* set after the last Zoom: the page is scaled to fit
+    bool fitToPages = false;  // FitToPagesTall or FitToPagesWide was set
     int zoom = 100;
     int paperSize = sheet::code::kPaperA4;
     int orientation = sheet::code::kPortrait;

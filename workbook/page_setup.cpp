@@ -9,7 +9,6 @@ double EnginePageSetup::margin(double points) {
     return points;
 }
 
-// Fitting to pages and a zoom exclude each other; the one set last applies.
 void EnginePageSetup::setFitToPagesTall(int pages) {
     if (pages < 0 || pages > 32767) throw sheet::SheetError("pages out of range: " + std::to_string(pages));
     s_.fitToPagesTall = pages;
@@ -25,7 +24,6 @@ void EnginePageSetup::setFitToPagesWide(int pages) {
 void EnginePageSetup::setZoom(int percent) {
     if (percent < 10 || percent > 400) throw sheet::SheetError("zoom out of range: " + std::to_string(percent));
     s_.zoom = percent;
-    s_.fitToPages = false;
 }
 
 void EnginePageSetup::setPaperSize(int code) {

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +35,29 @@ std::vector<Index> breakList(const std::set<int>& starts) {
     return list;
 }
 
+// A column width in characters as the library must be given it. The file
+// stores a width in digits of the normal font plus 5 pixels of padding, and a
+// reader shows it in whole pixels; our normal font, 11 pt "ＭＳ Ｐゴシック",
+// has 8-pixel digits, so a width of 6 is 53 pixels (stored 6.625, shown 6).
+// The library assumes 7-pixel digits and can only store m/7 for whole m, so
+// this picks the m that a reader shows in the same pixels.
+double libraryColumnWidth(double characters) {
+    constexpr int kDigit = 8, kPadding = 5;
+    auto pixelsOfCharacters = [&](double c) {
+        return c < 1 ? static_cast<int>(c * (kDigit + kPadding) + 0.5) : static_cast<int>(c * kDigit + 0.5) + kPadding;
+    };
+    auto pixelsOfStored = [&](int m) {  // stored width trunc(m / 7 * 256) / 256, shown by a reader
+        int units = static_cast<int>(m * 256.0 / 7);
+        return (units + 128 / kDigit) * kDigit / 256;
+    };
+    int target = pixelsOfCharacters(characters);
+    int best = 0;
+    for (int m = std::max(0, target * 7 / kDigit - 2); m <= target * 7 / kDigit + 3; ++m)
+        if (std::abs(pixelsOfStored(m) - target) < std::abs(pixelsOfStored(best) - target)) best = m;
+    // The library stores trunc(round(w * 12) / 7) below a width of 1, (round(w * 7) + 5) / 7 from 1 on.
+    return best < 12 ? best / 12.0 : (best - 5) / 7.0;
+}
+
 class SheetWriter {
 public:
     SheetWriter(lxw_worksheet* out, const EngineWorksheet& sheet, FormatCache& formats)
@@ -60,7 +85,8 @@ private:
             auto end = std::next(it);
             int last = it->first;
             while (end != widths.end() && end->first == last + 1 && end->second == it->second) last = (end++)->first;
-            check(worksheet_set_column(out_, it->first - 1, last - 1, it->second, nullptr), where(1, it->first));
+            check(worksheet_set_column(out_, it->first - 1, last - 1, libraryColumnWidth(it->second), nullptr),
+                  where(1, it->first));
             it = end;
         }
     }
@@ -109,8 +135,7 @@ private:
         worksheet_set_margins(out_, p.leftMargin / 72, p.rightMargin / 72, p.topMargin / 72, p.bottomMargin / 72);
         if (p.centerHorizontally) worksheet_center_horizontally(out_);
         if (p.centerVertically) worksheet_center_vertically(out_);
-        if (p.fitToPages) worksheet_fit_to_pages(out_, p.fitToPagesWide, p.fitToPagesTall);
-        else worksheet_set_print_scale(out_, p.zoom);
+        worksheet_set_print_scale(out_, p.zoom);
         worksheet_set_paper(out_, static_cast<std::uint8_t>(p.paperSize));
         if (p.orientation == sheet::code::kLandscape) worksheet_set_landscape(out_);
         else worksheet_set_portrait(out_);

@@ -225,12 +225,14 @@ TEST(WorkbookMerges, KeepTheTopLeftValueAndReplaceOverlaps) {
 TEST(WorkbookPage, SetUpBreaksAndFitting) {
     Book b;
     auto& page = b.ws.pageSetup();
-    page.setFitToPagesTall(1);
+    page.setZoom(85);
+    page.setFitToPagesTall(2);
     page.setFitToPagesWide(1);
+    // The counts are kept, but a page with a Zoom prints at that zoom.
+    EXPECT_EQ(b.view.page().fitToPagesTall, 2);
+    EXPECT_EQ(b.view.page().fitToPagesWide, 1);
     EXPECT_TRUE(b.view.page().fitToPages);
-    page.setZoom(100);  // the one set last applies
-    EXPECT_FALSE(b.view.page().fitToPages);
-    EXPECT_EQ(b.view.page().zoom, 100);
+    EXPECT_EQ(b.view.page().zoom, 85);
 
     b.ws.addHPageBreak(b.ws.range("A54"));
     b.ws.addHPageBreak(b.ws.range("B54:C60"));  // the same row once

@@ -119,9 +119,22 @@ class LookTest(unittest.TestCase):
         for row, height in [(1, 16.5), (3, 16.5), (10, 30)]:
             self.assertEqual(ws.row_dimensions[row].height, height)
         self.assertIn(ws.row_dimensions[4].height, (None, 13.5))  # the default row
-        # the file's width carries the cell padding of about 0.71 characters
-        for column, width in [("A", 6), ("C", 36)]:
-            self.assertAlmostEqual(ws.column_dimensions[column].width - 0.71, width, delta=0.05)
+        # A reader shows a stored width in whole pixels: digits of the normal
+        # font (8 pixels for 11 pt "ＭＳ Ｐゴシック") plus 5 of padding, so a
+        # width of 6 must show as 53 pixels, as the application stores it.
+        def shown_pixels(stored):
+            return (int(stored * 256) + 16) * 8 // 256
+
+        cases = [("A", 6, 53), ("C", 36, 293), ("E", 2, 21), ("F", 0.5, 7), ("G", 8.38, 72), ("H", 16, 133),
+                 ("I", 255, 2045), ("K", 1, 13)]
+        for column, width, pixels in cases:
+            with self.subTest(column=column, width=width):
+                stored = ws.column_dimensions[column].width
+                self.assertEqual(shown_pixels(stored), pixels)
+                self.assertAlmostEqual(stored, pixels / 8, delta=1 / 16)
+        self.assertEqual(ws.column_dimensions["J"].width, 0)
+        # untouched columns take the default width from the normal font (8.38)
+        self.assertNotIn("L", ws.column_dimensions)
 
 
 class PageTest(unittest.TestCase):
@@ -132,9 +145,10 @@ class PageTest(unittest.TestCase):
         self.assertAlmostEqual(margins.right, 15 / 72)
         self.assertTrue(ws.print_options.horizontalCentered)
         self.assertTrue(ws.print_options.verticalCentered)
-        self.assertTrue(ws.sheet_properties.pageSetUpPr.fitToPage)
-        self.assertIn(ws.page_setup.fitToWidth, (None, 1))  # 1 is the file's default
-        self.assertIn(ws.page_setup.fitToHeight, (None, 1))
+        # FitToPages was set, but as in the application it does not scale a page
+        # that keeps its Zoom: the sheet prints at 100 % with its manual breaks.
+        self.assertFalse(ws.sheet_properties.pageSetUpPr and ws.sheet_properties.pageSetUpPr.fitToPage)
+        self.assertIn(ws.page_setup.scale, (None, 100))
         self.assertEqual(int(ws.page_setup.paperSize), 8)
         self.assertEqual(ws.page_setup.orientation, "landscape")
 
