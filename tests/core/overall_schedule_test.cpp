@@ -109,9 +109,17 @@ TEST(OverallSchedule, SheetFrameHeadingAndTail) {
     EXPECT_EQ(ws.name(), "6.全体工程表");
     EXPECT_EQ(s.style("BP100").fontName, "ＭＳ Ｐ明朝");
     EXPECT_DOUBLE_EQ(ws.rowHeight(100), 14.25);
-    EXPECT_EQ(ws.page().paperSize, 8);
-    EXPECT_EQ(ws.page().orientation, 2);
-    EXPECT_DOUBLE_EQ(ws.page().rightMargin, 15);
+    const workbook::PageSettings& page = ws.page();
+    EXPECT_EQ(page.paperSize, 8);
+    EXPECT_EQ(page.orientation, 2);
+    EXPECT_DOUBLE_EQ(page.topMargin, 0);
+    EXPECT_DOUBLE_EQ(page.bottomMargin, 0);
+    EXPECT_DOUBLE_EQ(page.leftMargin, 0);
+    EXPECT_DOUBLE_EQ(page.rightMargin, 15);
+    EXPECT_TRUE(page.centerHorizontally);
+    EXPECT_TRUE(page.centerVertically);
+    EXPECT_EQ(page.fitToPagesTall, 1);
+    EXPECT_EQ(page.fitToPagesWide, 1);
     EXPECT_EQ(ws.hPageBreaks(), std::set<int>{54});
     EXPECT_DOUBLE_EQ(ws.columnWidth(1), 1);
     EXPECT_DOUBLE_EQ(ws.columnWidth(2), 11);
@@ -124,10 +132,14 @@ TEST(OverallSchedule, SheetFrameHeadingAndTail) {
     EXPECT_EQ(s.text("BE2"), "Company");
     EXPECT_TRUE(ws.isMerged("B3:B5"));
     EXPECT_EQ(s.text("B3"), "工事項目");
+    for (const char* label : {"B3", "B5"}) EXPECT_TRUE(s.style(label).shrinkToFit) << label;
+    for (const char* centred : {"B3", "C4", "BP4"}) EXPECT_EQ(s.style(centred).horizontalAlignment, 3) << centred;
 
     EXPECT_EQ(s.style("A1").fillColor, 41);
     EXPECT_EQ(s.style("BP1").fillColor, 41);
+    EXPECT_EQ(s.style("A1").fontColor, 2);
     EXPECT_EQ(s.style("BP1").fontColor, 2);
+    EXPECT_NE(s.style("BQ1").fillColor, 41);
     EXPECT_EQ(s.text("BO1"), "  P6");
     EXPECT_EQ(s.text("B1"), "     6.全体工程表");
     EXPECT_TRUE(s.style("B1").bold);
@@ -163,6 +175,25 @@ TEST(OverallSchedule, MonthLabelsAtEachTierStartAndEachFirstDay) {
     EXPECT_EQ(s.text("BP29"), "27");  // 9/27, the 132nd day
 }
 
+TEST(OverallSchedule, TierStartingOnAFirstDayGetsBothLabelAndHairline) {
+    // Starts 2020/6/2, so column C of tier 1 is 6/1; tier 2 begins on 8/6.
+    Schedule s({{"Edit214", "2020/6/2"}, {"ComboBox96", "2"}});
+    struct Label {
+        const char* cell;
+        const char* text;
+        bool hairline;
+    };
+    const Label labels[] = {
+        {"C3", "6月", true}, {"D3", "", false}, {"AG3", "7月", true},
+        {"C28", "8月", false}, {"AC28", "9月", true},
+    };
+    for (const Label& label : labels) {
+        SCOPED_TRACE(label.cell);
+        EXPECT_EQ(s.text(label.cell), label.text);
+        EXPECT_EQ(s.style(label.cell).borders[kLeft] == kHairline, label.hairline);
+    }
+}
+
 TEST(OverallSchedule, TierLayoutsGridAndFourthNote) {
     struct Case {
         const char* count;
@@ -192,8 +223,15 @@ TEST(OverallSchedule, TierLayoutsGridAndFourthNote) {
             SCOPED_TRACE("tier from row " + std::to_string(first));
             // Day numbers run on from tier to tier.
             EXPECT_DOUBLE_EQ(s.ws().cell(first + 1, 3)->number, 43954 + 66.0 * t);
-            EXPECT_EQ(s.style(at(3, first)).borders[kTop].lineStyle, 12);
-            EXPECT_EQ(s.style(at(3, first + 2)).borders[kBottom].lineStyle, 12);
+            // Header lines above the month, day and weekday rows and below the weekday row.
+            for (int col : {3, 68}) {
+                for (int row : {first, first + 1, first + 2})
+                    EXPECT_EQ(s.style(at(col, row)).borders[kTop].lineStyle, 12) << at(col, row);
+                EXPECT_EQ(s.style(at(col, first + 2)).borders[kBottom].lineStyle, 12) << at(col, first + 2);
+                EXPECT_EQ(s.style(at(col, first + 1)).horizontalAlignment, 3) << at(col, first + 1);
+                EXPECT_EQ(s.style(at(col, first + 1)).numberFormat, "d") << at(col, first + 1);
+            }
+            EXPECT_EQ(s.style(at(69, first)).borders[kTop].lineStyle, 0);
             // Grid: between work rows and day columns, to the tier's last row.
             EXPECT_EQ(s.style(at(3, first + 4)).borders[kTop], kHairline);
             EXPECT_EQ(s.style(at(68, last)).borders[kTop], kHairline);

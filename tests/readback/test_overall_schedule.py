@@ -34,20 +34,25 @@ def rgb(colour):
     return colour.rgb[-6:].upper()
 
 
+def schedule_sheets(workdir, *sets):
+    """The schedule sheet of a finished export, with its formulas and with
+    the values cached for them."""
+    done, out = export(workdir, *sets)
+    if done.returncode != 0:
+        raise AssertionError(done.stderr)
+    def schedule(data_only):
+        book = openpyxl.load_workbook(out, data_only=data_only)
+        names = [n for n in book.sheetnames if n.endswith(TITLE)]
+        assert len(names) == 1, book.sheetnames
+        return book[names[0]]
+    return schedule(False), schedule(True)
+
+
 class SavedSchedule(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
-        done, out = export(cls.tmp.name, "ComboBox96=2", "CheckBox59=1", "ComboBox10=55")
-        if done.returncode != 0:
-            raise AssertionError(done.stderr)
-        def schedule(data_only):
-            book = openpyxl.load_workbook(out, data_only=data_only)
-            names = [n for n in book.sheetnames if n.endswith(TITLE)]
-            assert len(names) == 1, book.sheetnames
-            return book[names[0]]
-        cls.sheet = schedule(False)
-        cls.cached = schedule(True)
+        cls.sheet, cls.cached = schedule_sheets(cls.tmp.name, "ComboBox96=2", "CheckBox59=1", "ComboBox10=55")
 
     @classmethod
     def tearDownClass(cls):
@@ -97,6 +102,59 @@ class SavedSchedule(unittest.TestCase):
         self.assertEqual(self.sheet["B1"].value, "     " + number + TITLE)
         self.assertTrue(self.sheet["B1"].font.b)
         self.assertEqual(self.sheet["BO1"].value, "  P" + number)
+
+
+NOTES = {
+    "D7": " ※日付は【日付属性の日表示】にしています。　※セルの右下にマウスを持っていき引き伸ばす事で連続コピーが可能です。",
+    "D8": " ※曜日は【 日付を基に表示 】させています。",
+    "D9": " ※工期が長すぎる場合は、曜日の行を消して１５日間隔で使う方法をお勧めします。",
+}
+LAST_NOTE = " ※別紙で工程表を作成して添付してもＯＫです。"
+
+
+class ScheduleVariants(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(self.tmp.cleanup)
+
+    def test_mid_month_start_without_shading(self):
+        sheet, cached = schedule_sheets(self.tmp.name, "Edit214=2020/5/20", "ComboBox96=2", "CheckBox59=0")
+        # The chart starts on 5/19; tier 2 goes on with 7/24.
+        for cell, label, hairline in [("C3", "5月", False), ("P3", "6月", True), ("AT3", "7月", True),
+                                      ("C28", "7月", False), ("K28", "8月", True)]:
+            with self.subTest(cell=cell):
+                self.assertEqual(sheet[cell].value, label)
+                self.assertEqual(sheet[cell].border.left.style == "hair", hairline)
+        self.assertEqual(from_excel(sheet["C29"].value).date(), datetime.date(2020, 7, 24))
+        # Weekend names keep their colours; no column is shaded.
+        for row in (5, 30):
+            for col in range(3, 69):
+                name, cell = cached.cell(row, col).value, sheet.cell(row, col)
+                colour = {"土": BLUE, "日": RED}.get(name)
+                if colour:
+                    self.assertEqual(rgb(cell.font.color), colour, cell.coordinate)
+                self.assertNotEqual(rgb(cell.fill.fgColor), IVORY, cell.coordinate)
+
+    def test_fourth_note_moves_below_the_tier_boundary_from_six_tiers(self):
+        for tiers, note, free in [("5", "D10", "D15"), ("6", "D15", "D10"), ("7", "D15", "D10")]:
+            with self.subTest(tiers=tiers):
+                sheet, _ = schedule_sheets(self.tmp.name, "Edit214=2020/5/1", "ComboBox96=" + tiers)
+                for cell, text in NOTES.items():
+                    self.assertEqual(sheet[cell].value, text)
+                self.assertEqual(sheet[note].value, LAST_NOTE)
+                self.assertNotEqual(sheet[free].value, LAST_NOTE)
+
+    def test_no_tier_keeps_heading_frame_and_notes(self):
+        sheet, _ = schedule_sheets(self.tmp.name, "Edit214=2020/5/1", "ComboBox96=0", "CheckBox59=1")
+        for cell in ("C3", "C4", "C5", "BP5"):
+            self.assertIsNone(sheet[cell].value, cell)
+        self.assertIsNone(sheet["D7"].border.left.style)  # no grid
+        self.assertNotEqual(rgb(sheet["F5"].fill.fgColor), IVORY)
+        self.assertEqual(sheet["B3"].value, "工事項目")
+        self.assertIsNotNone(sheet["B3"].border.top.style)
+        self.assertIsNotNone(sheet["BQ52"].border.left.style)
+        for cell, text in dict(NOTES, D10=LAST_NOTE).items():
+            self.assertEqual(sheet[cell].value, text)
 
 
 class FailedSchedule(unittest.TestCase):
