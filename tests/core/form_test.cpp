@@ -128,6 +128,23 @@ TEST_F(FormTest, EachEventRaisesExactlyTheReactionOfItsRow) {
         {"Edit109", Event::Click, 0, false},
         {"Edit109", Event::DoubleClick, 0, true},
         {"Edit110", Event::KeyPress, 0, false},
+        {"Edit110", Event::KeyDown, 0, false},
+        {"Edit110", Event::MouseUp, 0, false},
+        {"Edit110", Event::Click, 0, false},
+        {"Edit110", Event::DoubleClick, 0, true},
+        {"Edit214", Event::DoubleClick, 0, false},
+        {"Edit29", Event::KeyPress, 0, false},      // the power company has no reaction
+        {"Edit172", Event::KeyDown, 1, false},
+        {"Edit172", Event::KeyPress, 0, false},
+        {"Edit170", Event::KeyPress, 1, false},
+        {"ComboBox16", Event::Click, 0, false},
+        {"ComboBox10", Event::Click, 0, false},
+        {"CheckBox42", Event::Click, 1, false},
+        {"CheckBox15", Event::Click, 0, false},     // frame boxes of power and lighting
+        {"RadioButton25", Event::Click, 0, false},  // service options set no flag
+        {"RadioButton27", Event::Click, 1, false},
+        {"RadioButton2", Event::Click, 0, false},   // the outline type switch sets none either
+        {"Memo2", Event::KeyPress, 0, false},
         {"ComboBox96", Event::Click, 1, false},
         {"ComboBox96", Event::KeyPress, 0, false},  // typing into a list does not count
         {"ComboBox15", Event::Click, 0, false},
@@ -172,6 +189,13 @@ TEST_F(FormTest, ProgramChangesOfBoxesReactOnlyWhenTheStateChanges) {
     form.setChecked("CheckBox42", false);
     EXPECT_EQ(form.kidou, 1);
     EXPECT_FALSE(form.checked("CheckBox42"));
+
+    // The divider page box, wired to the click handler of CheckBox44, reacts
+    // to a program change as well, and leaves CheckBox44 itself alone.
+    Form other;
+    other.setChecked("CheckBox81", false);
+    EXPECT_EQ(other.kidou, 1);
+    EXPECT_TRUE(other.checked("CheckBox44"));
 }
 
 TEST_F(FormTest, TextSetByTheProgramRaisesNothingAndLosesItsLineBreaks) {
@@ -204,10 +228,22 @@ TEST_F(FormTest, OutlineTypeSwitchShowsTradeBlocksAndKeepsEveryValue) {
     form.setText("ComboBox17", "3φ3W  22,000V");
     form.setChecked("CheckBox7", true);
     form.setText("Edit4", "空調設備");
+    form.setChecked("CheckBox1", true);
+    form.setLines("Memo25", {"ポンプ", "給水管"});
     form.kidou = 0;
-    std::vector<std::string> before;
-    for (const Control& c : controls())
-        if (c.kind == Kind::Text || c.kind == Kind::List) before.push_back(form.text(c.name));
+    // Every value except the switch itself, as text.
+    const auto values = [this] {
+        std::vector<std::string> out;
+        for (const Control& c : controls()) {
+            if (c.name == "RadioButton1" || c.name == "RadioButton2") continue;
+            if (c.kind == Kind::Text || c.kind == Kind::List) out.push_back(form.text(c.name));
+            if (c.kind == Kind::Box || c.kind == Kind::Option) out.push_back(form.checked(c.name) ? "1" : "0");
+            for (const std::string& l : c.kind == Kind::Lines ? form.lines(c.name) : std::vector<std::string>{})
+                out.push_back(l);
+        }
+        return out;
+    };
+    const std::vector<std::string> before = values();
 
     form.setChecked("RadioButton2", true);
     EXPECT_FALSE(form.checked("RadioButton1"));
@@ -218,10 +254,10 @@ TEST_F(FormTest, OutlineTypeSwitchShowsTradeBlocksAndKeepsEveryValue) {
     for (const char* panel : {"Panel20", "Panel21", "Panel47"}) EXPECT_FALSE(form.visible(panel)) << panel;
     EXPECT_EQ(form.kidou, 0);
     EXPECT_TRUE(form.checked("CheckBox7"));
-    std::vector<std::string> after;
-    for (const Control& c : controls())
-        if (c.kind == Kind::Text || c.kind == Kind::List) after.push_back(form.text(c.name));
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(values(), before);
+    form.click("RadioButton2");
+    EXPECT_EQ(values(), before);
+    EXPECT_THAT(form.lines("Memo25"), ElementsAre("ポンプ", "給水管"));
 }
 
 TEST_F(FormTest, NavigationShowsOneScreenAndTheNotes) {
@@ -286,6 +322,12 @@ TEST_F(FormTest, FillInOfTheScheduleStart) {
         form.Button133Click();
         EXPECT_EQ(form.text("Edit214"), expected) << held;
     }
+    // The date fields are joined as typed, not read as numbers.
+    form.setText("Edit91", "07");
+    form.setText("Edit92", " 5");
+    form.setText("Edit214", "****/**/**");
+    form.Button133Click();
+    EXPECT_EQ(form.text("Edit214"), "2024/07/ 5");
 }
 
 TEST_F(FormTest, CheckAllPressedTwiceTicksEveryChapterAgain) {
