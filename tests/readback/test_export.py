@@ -72,6 +72,14 @@ class SheetSequence(ExportCase):
         sheet = self.export(*ticked("CheckBox57")).book()["1.検査計画"]
         self.assertEqual(sheet["J1"].value, "            P1")
 
+    def test_band_repeats_on_the_first_row_of_each_page(self):
+        sheet = self.export(*ticked("CheckBox49"), "ComboBox10=3").book()["1.機器搬入計画(一般事項)"]
+        for address in ("A1", "V1", "A49", "V49", "A97", "V97"):
+            self.assertEqual(sheet[address].fill.fgColor.rgb[-6:], "FF0000", address)  # colour 3 is red
+        for address in ("A2", "A48", "A50", "W49"):
+            self.assertNotEqual(sheet[address].fill.fill_type, "solid", address)
+        self.assertEqual(sheet["V1"].value, "P1")
+
 
 class Contents(ExportCase):
     def test_entries_stand_two_rows_apart(self):
@@ -160,11 +168,14 @@ class DividerPage(ExportCase):
 
 class FailedRun(ExportCase):
     def test_letters_as_colour_number_write_nothing(self):
-        export = self.export("ComboBox10=abc")
-        self.assertEqual(export.done.returncode, 1)
-        self.assertIn(FAILED, export.done.stderr)
-        self.assertFalse(os.path.exists(export.out))
-        self.assertEqual(os.listdir(export.tmp.name), [])
+        # Letters do not convert; 57 is beyond the application's palette.
+        for colour in ("abc", "57"):
+            with self.subTest(colour):
+                export = self.export("ComboBox10=" + colour)
+                self.assertEqual(export.done.returncode, 1)
+                self.assertIn(FAILED, export.done.stderr)
+                self.assertFalse(os.path.exists(export.out))
+                self.assertEqual(os.listdir(export.tmp.name), [])
 
     def test_failed_run_keeps_an_earlier_workbook(self):
         good = self.export(*ticked("CheckBox42"))
