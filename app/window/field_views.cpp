@@ -49,6 +49,9 @@ QWidget* listField(const Control& control, FormBinding& binding, QWidget* parent
     combo->setMaxVisibleItems(20);
     for (const auto& choice : control.choices) combo->addItem(qt(choice));
     if (control.centred) combo->lineEdit()->setAlignment(Qt::AlignCenter);
+    // Qt treats a typed text that matches an entry as chosen once the typing
+    // ends (Enter, leaving the field); but typing never chooses an entry.
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
     Form& form = binding.form();
     const std::string name = control.name;
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,

@@ -9,8 +9,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 
 #include "app/window/colour_chart.h"
 #include "app/window/file_commands.h"
@@ -263,6 +265,9 @@ void Tkoujikeikaku::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     placeOverlays();
+    // The window is on screen before the file is read.
+    if (!commandLineFile_.empty())
+        QTimer::singleShot(0, this, [this] { openFromCommandLine(std::exchange(commandLineFile_, {})); });
     emit firstShown();
 }
 

@@ -30,6 +30,8 @@ public:
     // The command-line open: the job information screen, the project file,
     // then the settings file again.
     void openFromCommandLine(const std::string& projectFile);
+    // Runs the command-line open once, just after the window is first shown.
+    void openAtFirstShow(std::string projectFile) { commandLineFile_ = std::move(projectFile); }
 
     // The window's handlers, as the buttons and menu items call them.
     void showScreen(Screen screen);
@@ -63,6 +65,7 @@ private:
     QWidget* tradeBlocks_[2] = {nullptr, nullptr};
     QWidget* outlineStrip_ = nullptr;  // the top strip the trade blocks leave free
     bool shownOnce_ = false;
+    std::string commandLineFile_;
 };
 
 }  // namespace krb::window

@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFont>
-#include <QTimer>
 #include <filesystem>
 
 #include "app/window/main_window.h"
@@ -25,11 +24,7 @@ int runWindow(int argc, char** argv, const WindowOptions& options) {
 
     const QDate today = QDate::currentDate();
     window::Tkoujikeikaku koujikeikaku(executablePath, settingsFolder, {today.year(), today.month(), today.day()});
-    // The command-line open, once, after the window is first shown.
-    if (!options.projectFile.empty())
-        QObject::connect(&koujikeikaku, &window::Tkoujikeikaku::firstShown, &koujikeikaku, [&] {
-            QTimer::singleShot(0, &koujikeikaku, [&] { koujikeikaku.openFromCommandLine(options.projectFile); });
-        });
+    koujikeikaku.openAtFirstShow(options.projectFile);
     window::installProbes(koujikeikaku);
     koujikeikaku.show();
     return app.exec();

@@ -46,6 +46,36 @@ constexpr std::array<GroupPlaced, 5> kGroupPlacements{{
     {"GroupBox41", "GroupBox37", GroupPlacement::Beside},     // F-1
 }};
 
+// Notes that stand after a row of their frame (the row of `after`), or at
+// the frame's foot when `after` is empty, rather than under its heading.
+struct NotePlaced {
+    std::string_view group, after;
+};
+constexpr std::array<NotePlaced, 6> kNotePlacements{{
+    {"GroupBox42", ""},                   // the red notes at the foot of the chapter selection
+    {"Substation", "ComboBox28"},         // under the transformers
+    {"Power", "CheckBox14"},              // the section box, then its note
+    {"Lighting", "CheckBox17"},
+    {"EmergencyLighting", "CheckBox30"},
+    {"ExitLights", "CheckBox31"},
+}};
+
+// Captions other than plain black: of one input, or of every input of a frame.
+struct CaptionLook {
+    std::string_view owner;
+    bool navy, bold;
+};
+constexpr std::array<CaptionLook, 2> kCaptionLooks{{
+    {"ComboBox10", true, true},       // 色No.
+    {"ProjectOutline", false, true},  // the captions of 工事概要
+}};
+
+// Fields whose text is bold.
+constexpr std::array<std::string_view, 1> kBoldFields{"Edit121"};
+
+// The outline type switch is a cream strip on its green screen.
+constexpr std::string_view kCreamStrip = "Panel17";
+
 const GroupPlaced* groupPlacementOf(std::string_view group) {
     for (const GroupPlaced& p : kGroupPlacements)
         if (p.group == group) return &p;
@@ -97,13 +127,36 @@ bool within(const Control& control, std::string_view group) {
     return false;
 }
 
-QLabel* caption(const QString& text, std::string_view tile, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    const QColor colour = style::tileColour(tile);
+QLabel* caption(const Control& control, QWidget* parent) {
+    auto* label = new QLabel(qt(control.label), parent);
+    const QColor colour = style::tileColour(control.tile);
     if (colour.isValid()) {
         style::setTile(label, colour, Qt::white, false, 6);
+        return label;
     }
+    for (const CaptionLook& look : kCaptionLooks)
+        if (look.owner == control.name || look.owner == control.group)
+            style::setText(label, look.navy ? style::kNavy : QColor(Qt::black), look.bold);
     return label;
+}
+
+// The bold box that begins a section of an outline column.
+bool isSectionBox(const Control& control) {
+    const bool outline = control.screen == Screen::Outline1 || control.screen == Screen::Outline2;
+    if (control.kind != Kind::Box || !outline) return false;
+    const Group* section = findGroup(control.group);
+    const Group* column = section ? findGroup(section->parent) : nullptr;
+    const Group* screenFrame = column ? findGroup(column->parent) : nullptr;
+    if (!screenFrame || !screenFrame->parent.empty()) return false;
+    for (const Control& c : controls())
+        if (c.group == control.group) return &c == &control;
+    return false;
+}
+
+void setBold(QWidget* widget) {
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
 }
 
 // "全体工程表 ( 開始日 … 段 )": the text before and after the run of blanks.
@@ -161,7 +214,7 @@ QWidget* ScreenBuilder::build(Screen screen, QWidget* parent) {
 QWidget* ScreenBuilder::frame(const Group& group, QWidget* parent) {
     auto* box = new QFrame(parent);
     box->setObjectName(qt(group.name));
-    style::setFrame(box, style::frameColour(group.screen));
+    style::setFrame(box, group.name == kCreamStrip ? style::kCream : style::frameColour(group.screen));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(3, 1, 3, 1);
     layout->setSpacing(1);
@@ -180,17 +233,29 @@ QWidget* ScreenBuilder::frame(const Group& group, QWidget* parent) {
     const bool inlineHeading = heading && style::inlineHeadings(group.screen);
     if (heading && !inlineHeading) layout->addWidget(heading, 0, Qt::AlignLeft);
     const QColor noteColour = group.screen == Screen::BasicInfo ? style::kRed : style::kGreen;
+    std::vector<QLabel*> notes;
     for (const std::string& note : group.notes) {
         auto* label = new QLabel(qt(note), box);
         style::setText(label, noteColour);
-        layout->addWidget(label);
+        notes.push_back(label);
     }
+    const auto placed = std::find_if(kNotePlacements.begin(), kNotePlacements.end(),
+                                     [&](const NotePlaced& p) { return p.group == group.name; });
+    if (placed == kNotePlacements.end())
+        for (QLabel* note : notes) layout->addWidget(note);
     if (QWidget* top = extras_.top ? extras_.top(group, box) : nullptr) layout->addWidget(top, 0, Qt::AlignLeft);
     addRows(itemsOf(group.screen, group.name), box, inlineHeading ? heading : nullptr);
     // The first row of a screen's frame is its top strip (the trade blocks leave it free).
     if (group.parent.empty())
         if (QLayoutItem* first = layout->itemAt(heading && !inlineHeading ? 1 : 0); first && first->widget())
             first->widget()->setProperty("topStrip", true);
+    if (placed != kNotePlacements.end()) {
+        int at = layout->count();
+        QWidget* row = placed->after.empty() ? nullptr : box->findChild<QWidget*>(qt(placed->after));
+        while (row && row->parentWidget() != box) row = row->parentWidget();
+        if (row) at = layout->indexOf(row) + 1;
+        for (QLabel* note : notes) layout->insertWidget(at++, note);
+    }
     return box;
 }
 
@@ -198,12 +263,15 @@ void ScreenBuilder::addControl(const Control& control, QWidget* row, bool firstI
     auto* layout = static_cast<QHBoxLayout*>(row->layout());
     const bool captioned = control.kind == Kind::Box || control.kind == Kind::Option;
     if (!captioned && !control.label.empty()) {
-        QLabel* label = caption(qt(control.label), control.tile, row);
+        QLabel* label = caption(control, row);
         if (firstInRow) label->setProperty("leadingLabel", true);
         layout->addWidget(label);
     }
     QWidget* view = createFieldView(control, binding_, row);
     if (!captioned) style::setFieldLook(view, control.screen);
+    if (isSectionBox(control) ||
+        std::find(kBoldFields.begin(), kBoldFields.end(), control.name) != kBoldFields.end())
+        setBold(view);
 
     // A caption that leaves room for inputs: they stand between its two halves.
     std::vector<const Control*> inline_;

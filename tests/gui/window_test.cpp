@@ -16,7 +16,10 @@
 #include <memory>
 
 #include "app/window/main_window.h"
+#include "app/window/window_style.h"
 #include "export/export_run.h"
+#include "files/project_file.h"
+#include "files/settings_file.h"
 
 using krb::Screen;
 using krb::window::Tkoujikeikaku;
@@ -34,9 +37,10 @@ private:
     QTemporaryDir settings_;  // an empty settings folder: no krb.ini
     std::unique_ptr<Tkoujikeikaku> window_;
 
-    Tkoujikeikaku& open() {
-        window_ = std::make_unique<Tkoujikeikaku>("/usr/bin/kanrobe", settings_.path().toStdString() + "/",
-                                                  krb::Date{2024, 7, 5});
+    Tkoujikeikaku& open() { return open(settings_.path().toStdString() + "/"); }
+    Tkoujikeikaku& open(const std::string& settingsFolder, const std::string& projectFile = {}) {
+        window_ = std::make_unique<Tkoujikeikaku>("/usr/bin/kanrobe", settingsFolder, krb::Date{2024, 7, 5});
+        window_->openAtFirstShow(projectFile);
         window_->show();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window_.get());
         window_->activateWindow();
@@ -126,8 +130,10 @@ private slots:
         if (auto* combo = qobject_cast<QComboBox*>(target)) target = combo->lineEdit();
         QVERIFY(target->isVisible());
         target->setFocus();
-        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const std::string before = w.form().text(field.toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(w.form().kidou, kidou);
+        if (key == Qt::Key_Return) QCOMPARE(w.form().text(field.toStdString()), before);
     }
 
     void typedTextGoesToTheFormAtOnce() {
@@ -173,6 +179,27 @@ private slots:
         QTest::keyClick(tiers, Qt::Key_Down);
         QCOMPARE(w.form().text("ComboBox96"), std::string("2"));
         QCOMPARE(w.form().kidou, 1);
+    }
+
+    // Typing the text of an entry and ending the typing is no choice of it.
+    void typingAnEntryIntoAListDoesNotChooseIt_data() {
+        QTest::addColumn<int>("finish");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+        QTest::newRow("leaving the field") << int(Qt::Key_Tab);
+    }
+    void typingAnEntryIntoAListDoesNotChooseIt() {
+        QFETCH(int, finish);
+        auto& w = open();
+        click("Button133");
+        widget<QComboBox>("ComboBox96")->setFocus();
+        QWidget* list = QApplication::focusWidget();
+        QTest::keyClick(list, Qt::Key_Backspace);
+        QTest::keyClicks(list, "3");
+        QTest::keyClick(list, Qt::Key(finish));
+        QCOMPARE(w.form().text("ComboBox96"), std::string("3"));
+        QCOMPARE(widget<QComboBox>("ComboBox96")->currentText(), QString("3"));
+        QCOMPARE(w.form().kidou, 0);
     }
 
     void outlineSwitchShowsAndHidesTheTradeBlocks() {
@@ -311,6 +338,103 @@ private slots:
         QCOMPARE(shown, qt(std::string(krb::kExportFailedMessage)));
         QVERIFY(!widget<QWidget>("Panel48")->isVisible());
         QVERIFY(widget<QWidget>("Button1")->isVisible());
+    }
+
+    // Notes stand where they explain: between the widget above and the one below.
+    void notesStandBetweenTheirNeighbours_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("above");
+        QTest::addColumn<QString>("below");  // empty: the note is at the frame's foot
+        QTest::newRow("chapter selection, first") << "Button133" << "GroupBox42" << "※現場の規模により必要ない項目は"
+                                                  << "CheckBox81" << "";
+        QTest::newRow("chapter selection, second") << "Button133" << "GroupBox42"
+                                                   << "チェックを外すことで作成されなくなります。" << "CheckBox81" << "";
+        QTest::newRow("transformers") << "Button129" << "Substation" << "※これ以上のﾄﾗﾝｽ情報はｴｸｾﾙで編集してください。"
+                                      << "ComboBox26" << "CheckBox6";
+        QTest::newRow("power") << "Button129" << "Power" << "※容量は書かなければ表示しません。" << "CheckBox14"
+                               << "CheckBox15";
+        QTest::newRow("lighting") << "Button129" << "Lighting" << "※容量は書かなければ表示しません。" << "CheckBox17"
+                                  << "CheckBox18";
+        QTest::newRow("emergency lighting") << "Button129" << "EmergencyLighting" << "※台数は書かなければ表示しません。"
+                                            << "CheckBox30" << "ComboBox60";
+        QTest::newRow("exit lights") << "Button129" << "ExitLights" << "※台数は書かなければ表示しません。"
+                                     << "CheckBox31" << "ComboBox62";
+    }
+    void notesStandBetweenTheirNeighbours() {
+        QFETCH(QString, screen);
+        QFETCH(QString, frame);
+        QFETCH(QString, note);
+        QFETCH(QString, above);
+        QFETCH(QString, below);
+        auto& w = open();
+        click(screen.toUtf8().constData());
+        QLabel* label = nullptr;
+        for (QLabel* l : widget<QWidget>(frame.toUtf8().constData())->findChildren<QLabel*>())
+            if (l->text() == note) label = l;
+        QVERIFY(label && label->isVisible());
+        const auto top = [&w](QWidget* x) { return x->mapTo(&w, QPoint(0, 0)).y(); };
+        QWidget* upper = widget<QWidget>(above.toUtf8().constData());
+        QVERIFY(top(label) >= top(upper) + upper->height());
+        if (!below.isEmpty()) QVERIFY(top(label) + label->height() <= top(widget<QWidget>(below.toUtf8().constData())));
+    }
+
+    void captionsAndFieldsInTheirLook() {
+        open();
+        const auto labelled = [this](const QString& text) {
+            for (QLabel* l : window_->findChildren<QLabel*>())
+                if (l->text() == text) return l;
+            qFatal("no label %s", qPrintable(text));
+        };
+        QLabel* colourNumber = labelled("色No.");  // navy bold, without a tile
+        QCOMPARE(colourNumber->palette().color(QPalette::WindowText), krb::window::style::kNavy);
+        QVERIFY(colourNumber->font().bold());
+        QVERIFY(!colourNumber->autoFillBackground());
+        QVERIFY(labelled("建築業者")->font().bold());
+        QVERIFY(labelled("施工業者  （現場代理人）")->font().bold());
+
+        // Section boxes and bold fields; boxes inside a section stay plain.
+        const std::vector<std::pair<const char*, bool>> bold{
+            {"CheckBox4", true},   {"CheckBox14", true}, {"CheckBox32", true},  {"CheckBox33", true},
+            {"CheckBox41", true},  {"Edit121", true},    {"CheckBox15", false}, {"CheckBox6", false},
+            {"CheckBox23", false}, {"CheckBox42", false}, {"Edit139", false},   {"CheckBox1", false},
+        };
+        for (const auto& [name, isBold] : bold) QVERIFY2(widget<QWidget>(name)->font().bold() == isBold, name);
+
+        // The outline type switch is a cream strip on the green screen.
+        QCOMPARE(widget<QWidget>("Panel17")->palette().color(QPalette::Window), krb::window::style::kCream);
+        QCOMPARE(widget<QWidget>("GroupBox18")->palette().color(QPalette::Window), krb::window::style::kMoneyGreen);
+    }
+
+    void commandLineOpenRunsOnceAfterTheFirstShow() {
+        QTemporaryDir folder;
+        const std::string dir = folder.path().toStdString() + "/";
+        const std::string project = dir + "job.kpl";
+        {
+            auto& w = open(dir);
+            w.form().setText("Edit1", "SettingsCo");
+            krb::files::Button79Click(w.form());
+            w.form().setText("Edit1", "ProjectCo");
+            w.form().setText("Edit55", "JobX");
+            krb::files::saveProjectAs(w.form(), project);
+        }
+        window_ = std::make_unique<Tkoujikeikaku>("/usr/bin/kanrobe", dir, krb::Date{2024, 7, 5});
+        window_->openAtFirstShow(project);
+        window_->form().Button131Click();
+        window_->show();
+        // The window is shown before the file is read.
+        QVERIFY(window_->form().text("Edit55") != "JobX");
+        QTRY_COMPARE(widget<QLineEdit>("Edit55")->text(), QString("JobX"));
+        QCOMPARE(window_->form().screen(), Screen::JobInfo);
+        QCOMPARE(widget<QLineEdit>("Edit1")->text(), QString("SettingsCo"));  // the settings file wins
+        QCOMPARE(window_->form().FileName, project);
+
+        window_->form().setText("Edit55", "edited");
+        window_->hide();
+        window_->show();
+        QTest::qWait(50);
+        QCOMPARE(window_->form().text("Edit55"), std::string("edited"));
     }
 
     void closingFromTheButtonAndTheMenu_data() {
