@@ -100,7 +100,8 @@ void LineReader::applyAll(Form& form, const std::vector<Field>& fields) {
 // The field is emptied and given count + 1 lines; a count running past the
 // end of the file gives it the lines there are, then stops the reader.
 void LineReader::applyLinesField(Form& form, std::string_view name) {
-    const long long count = countOf(take(), next_);
+    const std::string& countLine = take();
+    const long long count = countOf(countLine, next_);  // next_ is now the count line's number
     const std::size_t wanted = count < 0 ? 0 : static_cast<std::size_t>(count) + 1;
     const std::size_t available = std::min(wanted, lines_.size() - next_);
     form.setLines(name, {lines_.begin() + next_, lines_.begin() + next_ + available});

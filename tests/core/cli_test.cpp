@@ -108,13 +108,17 @@ TEST_F(HeadlessRun, SettingsFileOverridesTheProjectAfterTheOpen) {
                    "RadioButton1=1", "--set", "Edit4=工事の工種", "--set", "Edit59=工事の現場", "--save-as",
                    path("job.kpl")}),
               0);
-    ASSERT_EQ(run({path("job.kpl"), "--save-as", path("out.kpl")}), 0);
+    // --set comes after the open and after the settings file is read again.
+    ASSERT_EQ(run({path("job.kpl"), "--set", "Edit2=コマンドの支店", "--set", "Edit59=コマンドの現場", "--save-as",
+                   path("out.kpl")}),
+              0);
 
     const Lines out = linesOf("out.kpl");
     EXPECT_EQ(out.at(0), "設定の会社");
+    EXPECT_EQ(out.at(1), "コマンドの支店");
     EXPECT_EQ(out.at(3), "設定の代理人");
     EXPECT_EQ(out.at(4), "工事");       // job data stay the project's
-    EXPECT_EQ(out.at(5), "工事の現場");
+    EXPECT_EQ(out.at(5), "コマンドの現場");
     EXPECT_EQ(out.at(252), "1");        // other-equipment mode from the settings
     EXPECT_EQ(out.at(254), "設定の工種");
     EXPECT_EQ(out.at(256), "設定の行");

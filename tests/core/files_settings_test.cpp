@@ -125,10 +125,12 @@ TEST_F(SettingsFolder, ReadErrorsKeepWhatWasReadAndNameTheFile) {
         std::string what;
         Lines lines;
         std::string lastRead, firstUnread;  // names of text fields
+        std::string message;                // the line the user is pointed to
     } cases[] = {
-        {"ends early", Lines(good.begin(), good.begin() + 4), "Edit3", "ComboBox10"},
-        {"count is no number", [&] { Lines l = good; l[8] = "x"; return l; }(), "Edit4", "Edit29"},
-        {"ends inside a block", Lines(good.begin(), good.end() - 1), "Edit28", "Edit29"},
+        {"ends early", Lines(good.begin(), good.begin() + 4), "Edit3", "ComboBox10", "after line 4"},
+        {"count is no number", [&] { Lines l = good; l[8] = "x"; return l; }(), "Edit4", "Edit29", "line 9:"},
+        {"ends inside a block", Lines(good.begin(), good.end() - 1), "Edit28", "Edit29",
+         "after line " + std::to_string(good.size() - 1)},
     };
     for (const auto& c : cases) {
         writeLines(c.lines);
@@ -139,6 +141,7 @@ TEST_F(SettingsFolder, ReadErrorsKeepWhatWasReadAndNameTheFile) {
             ADD_FAILURE() << c.what << ": no error";
         } catch (const FileError& e) {
             EXPECT_NE(std::string(e.what()).find("krb.ini"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
         EXPECT_EQ(loaded.text(c.lastRead), form.text(c.lastRead)) << c.what;
         EXPECT_EQ(loaded.text(c.firstUnread), Form().text(c.firstUnread)) << c.what;
