@@ -91,6 +91,124 @@ class FullJob(unittest.TestCase):
         self.assertEqual((s.page_margins.top, s.page_margins.left), (0, 0))
 
 
+def own(*fields):
+    """Each field holds its own name, so a line shows which field went where."""
+    return ["%s=%s" % (f, f) for f in fields]
+
+
+SERVICE = own("ComboBox21", "ComboBox22") + ["ComboBox18=60Hz", "ComboBox20=1回線"]
+SERVICE_LINES = {"C8": "【引込工事】", "I8": "60Hz   1回線", "E9": "開  閉  器: ComboBox22",
+                 "E10": "引込方式 : ComboBox21"}
+SUBSTATION = own("ComboBox23", "ComboBox24", "ComboBox31", "ComboBox25", "ComboBox26", "ComboBox29",
+                 "ComboBox30") + ["CheckBox%d=0" % n for n in range(6, 11)]
+SUBSTATION_LINES = {"C8": "【受変電設備】", "E8": "設置場所 : ComboBox23 設置", "E9": "形  　　式 : ComboBox24",
+                    "E10": "遮 断 機  : ComboBox31", "E12": "変 圧 器  : 【電灯】 ComboBox25",
+                    "E13": "変 圧 器  : 【動力】 ComboBox26",
+                    "E14": "進相ｺﾝﾃﾞﾝｻ :  ComboBox29 [ ﾘｱｸﾄﾙ :  ComboBox30 ]"}
+OUTLETS = own("ComboBox63", "ComboBox64") + ["Edit169="]
+OUTLETS_AT_11 = {"C11": "【非常コンセント】", "E11": "設置方式   : ComboBox63", "E12": "設  置  階  :  ComboBox64"}
+ADDRESS = own("ComboBox67", "ComboBox68", "ComboBox70", "ComboBox72", "ComboBox74") + [
+    "Edit171=", "Edit172=", "Edit173="]
+ADDRESS_LINES = {"C8": "【放送設備】", "E8": "ア ン プ : ", "F8": "ComboBox67", "E9": "形    式 :  ",
+                 "F9": "ComboBox68"}
+SECURITY_HEAD = {"C8": "【防犯設備】", "E8": "侵入防止 :  ", "F8": "ComboBox84"}
+LIGHTNING = own("ComboBox89", "ComboBox90", "ComboBox92", "ComboBox93", "ComboBox94", "ComboBox95")
+LIGHTNING_HEAD = {"C8": "【避雷針設備】", "E8": "規　　格 :  ", "F8": "ComboBox89", "H8": "ComboBox90"}
+
+
+def lightning_tail(row):
+    return {"E%d" % row: "突　　針 :  ", "F%d" % row: "ComboBox93",
+            "E%d" % (row + 1): "棟上導体 :  ", "F%d" % (row + 1): "ComboBox94",
+            "E%d" % (row + 2): "接　　地 :  ", "F%d" % (row + 2): "ComboBox95"}
+
+
+# (case, installation boxes ticked, field settings, every written cell of the body)
+BODY_CASES = [
+    ("high voltage", ["CheckBox4"], SERVICE + ["RadioButton24=1", "ComboBox17=3φ3W  3,300V"],
+     dict(SERVICE_LINES, E8="高圧受電 : 3φ3W  3,300V")),
+    ("extra high voltage", ["CheckBox4"], SERVICE + ["RadioButton24=1", "ComboBox17=3φ3W  66,000V"],
+     dict(SERVICE_LINES, E8="特別高圧受電 : 3φ3W  66,000V")),
+    ("high voltage none", ["CheckBox4"], SERVICE + ["RadioButton24=1", "ComboBox17=無し"], SERVICE_LINES),
+    ("high voltage unknown", ["CheckBox4"], SERVICE + ["RadioButton24=1", "ComboBox17=3φ3W 6,600V"],
+     SERVICE_LINES),
+    ("low voltage", ["CheckBox4"], SERVICE + ["RadioButton25=1", "ComboBox17=1φ3W 100/200V"],
+     {"C8": "【引込工事】", "E8": "低圧受電(電灯) : 1φ3W 100/200V", "I8": "60Hz   1回線",
+      "E10": "引込方式 : ComboBox21"}),
+    ("low voltage empty is written", ["CheckBox4"], SERVICE + ["RadioButton25=1", "ComboBox17="],
+     {"C8": "【引込工事】", "E8": "低圧受電(電灯) : ", "I8": "60Hz   1回線", "E10": "引込方式 : ComboBox21"}),
+    ("low voltage none", ["CheckBox4"], SERVICE + ["RadioButton25=1", "ComboBox17=無し"],
+     {"C8": "【引込工事】", "E9": "引込方式 : ComboBox21"}),
+    ("relays with other", ["CheckBox5"], SUBSTATION + ["CheckBox7=1", "CheckBox9=1", "CheckBox10=1"],
+     dict(SUBSTATION_LINES, E11="保護装置 : 【GR】【OVR】 他 ")),
+    ("relays without other", ["CheckBox5"], SUBSTATION + ["CheckBox6=1", "CheckBox8=1"],
+     dict(SUBSTATION_LINES, E11="保護装置 : 【OCR】【UVR】")),
+    ("other alone is no relay", ["CheckBox5"], SUBSTATION + ["CheckBox10=1"], SUBSTATION_LINES),
+    ("emergency lighting both types", ["CheckBox30"],
+     ["ComboBox60=LED", "Edit166=10", "ComboBox61=蛍光灯", "Edit167="],
+     {"C8": "【非常照明】", "E8": "仕　　　 様  : LED   : 台数 10台", "E9": "仕　　　 様  : 蛍光灯"}),
+    ("emergency lighting second type only", ["CheckBox30"], ["ComboBox60=無し", "ComboBox61=蛍光灯", "Edit167=3"],
+     {"C8": "【非常照明】", "E9": "仕　　　 様  : 蛍光灯   : 台数 3台"}),
+    ("emergency lighting neither", ["CheckBox30", "CheckBox32"], OUTLETS + ["ComboBox60= ", "ComboBox61=　"],
+     OUTLETS_AT_11),
+    ("none and a blank is a choice", ["CheckBox22", "CheckBox29"], ["ComboBox58=無し ", "ComboBox59=無し"],
+     {"C8": "【ガス漏れ警報機】", "E8": "検  知  器  : 無し "}),
+    ("power without sub-items", ["CheckBox14", "CheckBox32"], OUTLETS + ["CheckBox15=0", "CheckBox16=0"],
+     dict(OUTLETS_AT_11, C8="【動力設備】")),
+    ("lighting empty count with capacity", ["CheckBox17"],
+     ["CheckBox18=1", "CheckBox19=0", "CheckBox20=0", "Edit150=", "Edit147=12", "Edit151=", "Edit148=",
+      "Edit152=", "Edit149="],
+     {"C8": "【電灯コンセント設備】", "C9": "        1) 屋内照明", "E9": "LED照明  :", "G9": "台   : 容量 【12Kw】",
+      "E10": "水 銀 灯 :", "G10": "台", "E11": "そ の 他 :", "G11": "台"}),
+    ("telephone with exchange", ["CheckBox33"], own("ComboBox65", "ComboBox66"),
+     {"C8": "【電話設備】", "E8": "引込管路   : ComboBox65", "E9": "交  換  機  :  ComboBox66"}),
+    ("telephone without exchange", ["CheckBox33", "CheckBox37"], own("ComboBox65", "ComboBox81") + ["ComboBox66=無し"],
+     {"C8": "【電話設備】", "E8": "引込管路   : ComboBox65",
+      "C12": "【ＣＡＴＶ設備】", "E12": "受信方式 :  ", "F12": "ComboBox81"}),
+    ("telephone none", ["CheckBox33", "CheckBox37"], own("ComboBox66", "ComboBox81") + ["ComboBox65=無し"],
+     {"C8": "【ＣＡＴＶ設備】", "E8": "受信方式 :  ", "F8": "ComboBox81"}),
+    ("public address output and third speaker", ["CheckBox34"],
+     ADDRESS + ["Edit170=120", "ComboBox69=無し", "ComboBox71=", "ComboBox73=ホーン", "Edit173=4"],
+     dict(ADDRESS_LINES, F8="ComboBox67120 W", F9="ComboBox68120 W", E10="スピーカー",
+          E11="     ・ホーン    ComboBox74    4 台")),
+    ("public address without speakers", ["CheckBox34", "CheckBox38"],
+     ADDRESS + own("ComboBox82", "ComboBox83") + ["Edit170=", "ComboBox69=無し", "ComboBox71=無し", "ComboBox73="],
+     dict(ADDRESS_LINES, C12="【表示設備】", E12="受信方式 :  ", F12="ComboBox82   ComboBox83")),
+    ("blank speaker type is a speaker", ["CheckBox34"],
+     ADDRESS + ["Edit170=", "ComboBox69= ", "ComboBox71=無し", "ComboBox73=無し"],
+     dict(ADDRESS_LINES, E10="スピーカー", E11="     ・     ComboBox70    ")),
+    ("security every row", ["CheckBox39"], own("ComboBox84", "ComboBox85", "ComboBox86"),
+     dict(SECURITY_HEAD, E9="侵入発見 :  ", F9="ComboBox85", E10="警　　報 :  ", F10="ComboBox86")),
+    ("security without detection", ["CheckBox39"], own("ComboBox84", "ComboBox86") + ["ComboBox85=無し"],
+     dict(SECURITY_HEAD, E9="警　　報 :  ", F9="ComboBox86")),
+    ("security without optional rows", ["CheckBox39"], own("ComboBox84") + ["ComboBox85=", "ComboBox86=無し"],
+     SECURITY_HEAD),
+    ("lightning with second standard", ["CheckBox41"], LIGHTNING + ["ComboBox91=ComboBox91"],
+     dict(LIGHTNING_HEAD, F9="ComboBox91", H9="ComboBox92", **lightning_tail(10))),
+    ("lightning without second standard", ["CheckBox41"], LIGHTNING + ["ComboBox91=無し"],
+     dict(LIGHTNING_HEAD, **lightning_tail(9))),
+]
+
+
+class InstallationList(unittest.TestCase):
+    """One installation or two at a time, on top of the design defaults."""
+
+    def test_written_cells(self):
+        for case, boxes, sets, expected in BODY_CASES:
+            with self.subTest(case=case), tempfile.TemporaryDirectory() as tmp:
+                ticks = [b + "=" + ("1" if b in boxes else "0") for b in INSTALLATION_BOXES]
+                s = export(tmp, *(ticks + sets))
+                self.assertEqual(written(s), expected)
+
+    def test_labels_get_their_font_before_values(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            ticks = [b + "=" + ("1" if b == "CheckBox34" else "0") for b in INSTALLATION_BOXES]
+            s = export(tmp, *(ticks + ADDRESS + ["ComboBox69=天井"]))
+        for cell, font in [("C8", "ＭＳ Ｐ明朝"), ("E8", "ＭＳ 明朝"), ("F8", "ＭＳ Ｐ明朝"), ("E9", "ＭＳ 明朝"),
+                           ("E10", "ＭＳ 明朝"), ("E11", "ＭＳ Ｐ明朝")]:
+            with self.subTest(cell=cell):
+                self.assertEqual(s[cell].font.name, font)
+
+
 class TradeBlocks(unittest.TestCase):
     def test_ticked_blocks_named_with_merged_top_aligned_lines(self):
         with tempfile.TemporaryDirectory() as tmp:
