@@ -213,8 +213,14 @@ private slots:
         QVERIFY(widget<QWidget>("Panel47")->isVisible());
         QVERIFY(!widget<QWidget>("GroupBox23")->isVisible() ||
                 widget<QWidget>("Panel20")->geometry().intersects(widget<QWidget>("GroupBox23")->geometry()));
+        // Blocks numbered down the first column of four, then down the next.
+        const auto at = [this](const char* name) { return widget<QWidget>(name)->mapTo(window_.get(), QPoint(0, 0)); };
+        QVERIFY(at("Edit5").y() > at("Edit4").y() && at("Edit5").x() == at("Edit4").x());  // block 2 under block 1
+        QVERIFY(at("Edit8").x() > at("Edit4").x() && at("Edit8").y() == at("Edit4").y());  // block 5 beside block 1
+        QVERIFY(at("Edit16").x() > at("Edit8").x() && at("Edit16").y() > at("Edit8").y());  // block 12 last
         click("Button131");
         QVERIFY(widget<QWidget>("Panel21")->isVisible());
+        QVERIFY(widget<QWidget>("Panel21")->isAncestorOf(widget<QWidget>("Edit17")));  // blocks 13 to 24
 
         // The blocks keep their contents while hidden.
         auto* memo = widget<QPlainTextEdit>("Memo14");
