@@ -443,6 +443,29 @@ private slots:
         QCOMPARE(window_->form().text("Edit55"), std::string("edited"));
     }
 
+    // A settings file that ends too early: the error's text in the error box,
+    // the values read before it kept, and the window opens all the same.
+    void aBrokenSettingsFileStillOpensTheWindow() {
+        QTemporaryDir folder;
+        QFile ini(folder.filePath("krb.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("ACME\r\n");
+        ini.close();
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        auto& w = open(folder.path().toStdString() + "/");
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(w.isVisible());
+        QCOMPARE(widget<QLineEdit>("Edit1")->text(), QString("ACME"));
+        QCOMPARE(widget<QLineEdit>("Edit90")->text(), QString("2024"));
+        QCOMPARE(w.form().screen(), Screen::JobInfo);
+    }
+
     void closingFromTheButtonAndTheMenu_data() {
         QTest::addColumn<bool>("fromMenu");
         QTest::newRow("button") << false;
