@@ -14,6 +14,7 @@
 #include "chapters/chapters.h"
 #include "chapters/outline_rows.h"
 #include "inputs/form.h"
+#include "tests/core/export_recording_sheet.h"
 #include "workbook/engine.h"
 
 namespace krb {
@@ -484,6 +485,64 @@ TEST_F(EquipmentOutline, TradeBlockLinesMergedTopAligned) {
     for (const char* cell : {"E8", "E12", "E15", "E17", "E19"})
         EXPECT_EQ(ws.style(cell).verticalAlignment, sheet::code::kAlignTop) << cell;
     EXPECT_EQ(ws.text("E19"), "z");
+}
+
+// Every call on the sheet, in order: the set-up, a block whose labels get
+// their font before their value, a trade block merged and aligned before its
+// text, and the tail.
+class OutlineCalls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.FormCreate({2020, 5, 1}, "/tmp/kanrobe");
+        form.setText("ComboBox10", "55");
+        for (const std::string& box : kInstallationBoxes) form.setChecked(box, false);
+        for (const TradeBlock& block : tradeBlocks()) form.setChecked(block.box, false);
+    }
+    testing::Log write() {
+        Chapter chapter{form, sheet, "3", kSheetIndex};
+        chapters::writeEquipmentOutline(chapter);
+        return testing::callsOn(log, 1);
+    }
+
+    testing::Log log;
+    Form form;
+    testing::RecordingApplication app{log, 1};
+    sheet::Worksheet& sheet = app.workbooksAdd().worksheets(1);
+};
+
+testing::Log withSetUpAndTail(const testing::Log& body) {
+    testing::Log calls = {"Name 3.設備概要", "A1:J529 FontName ＭＳ Ｐ明朝", "A1:A529 RowHeight 16.5",
+                          "PageSetup TopMargin 0", "PageSetup BottomMargin 0", "PageSetup RightMargin 0",
+                          "PageSetup LeftMargin 0", "PageSetup CenterHorizontally 1", "K1 VPageBreak"};
+    for (int row = 49; row <= 529; row += 48) calls.push_back("A" + std::to_string(row) + " HPageBreak");
+    const char* widths[] = {"6", "8", "7", "9", "10", "6", "8", "8", "8", "16"};
+    for (int column = 1; column <= 10; ++column)
+        calls.push_back("Columns(" + std::to_string(column) + ") ColumnWidth " + widths[column - 1]);
+    for (const char* call : {"PageSetup Zoom 100", "PageSetup PaperSize 9", "PageSetup Orientation 1",
+                             "B5 Value 3.設備概要", "B5 Bold 1"})
+        calls.push_back(call);
+    calls.insert(calls.end(), body.begin(), body.end());
+    for (const char* call : {"A1:J1 InteriorColorIndex 55", "J1 FontColorIndex 2", "J1 Value                     P3"})
+        calls.push_back(call);
+    return calls;
+}
+
+TEST_F(OutlineCalls, PublicAddressLabelsTakeTheirFontFirst) {
+    const Settings speakers = kAddressFields + Settings{{"Edit170", ""}, {"ComboBox69", "天井"}, {"ComboBox71", "無し"},
+                                                        {"ComboBox73", "無し"}, {"Edit171", "2"}};
+    apply(form, speakers);
+    form.setChecked("CheckBox34", true);
+    EXPECT_EQ(write(), withSetUpAndTail({"C8 Value 【放送設備】", "E8 FontName ＭＳ 明朝", "E8 Value ア ン プ : ",
+                                         "F8 Value ComboBox67", "E9 FontName ＭＳ 明朝", "E9 Value 形    式 :  ",
+                                         "F9 Value ComboBox68", "E10 FontName ＭＳ 明朝", "E10 Value スピーカー",
+                                         "E11 Value      ・天井    ComboBox70    2 台"}));
+}
+
+TEST_F(OutlineCalls, TradeBlockMergedAndAlignedBeforeItsText) {
+    const Settings block = {{"RadioButton2", "1"}, {"CheckBox3", "1"}, {"Edit6", "昇降機"}, {"Memo4", "p\nq"}};
+    apply(form, block);
+    EXPECT_EQ(write(), withSetUpAndTail({"C8 Value 【昇降機】", "E8:I9 MergeCells 1", "E8:I9 VerticalAlignment 1",
+                                         "E8 Value p\nq"}));
 }
 
 }  // namespace
