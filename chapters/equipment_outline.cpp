@@ -338,10 +338,11 @@ void writeEquipmentOutline(Chapter& chapter) {
         OutlineSheet outline(chapter);
         writeTradeBlocks(outline);
     }
-    // Only the installation list moves the progress bar.
-    const int progressBefore = form.progressPosition();
-    writeChapterTail(chapter, kTail);
-    if (!installationList) form.setProgressPosition(progressBefore);
+    // Only the installation list moves the progress bar; the trade-block list
+    // leaves it, unmoved even for a moment, where the previous chapter put it.
+    Chapter tail = chapter;
+    if (!installationList) tail.sheetIndex = form.progressPosition();
+    writeChapterTail(tail, kTail);
 }
 
 }  // namespace krb::chapters

@@ -411,14 +411,22 @@ TEST_F(EquipmentOutline, FullJobHeadingsAndLastRow) {
               0);
 }
 
+// Every position the bar shows while the sheet is written.
 TEST_F(EquipmentOutline, ProgressMovesOnlyWithTheInstallationList) {
+    std::vector<int> shown;
+    form.setObserver([&](std::string_view name) {
+        if (name == "ProgressBar3") shown.push_back(form.progressPosition());
+    });
     form.setProgressPosition(5);
+    shown.clear();
     write();
-    EXPECT_EQ(form.progressPosition(), kSheetIndex);
+    EXPECT_EQ(shown, std::vector<int>{kSheetIndex});
 
     form.setChecked("RadioButton2", true);
     form.setProgressPosition(5);
+    shown.clear();
     write();
+    EXPECT_EQ(shown, std::vector<int>{});
     EXPECT_EQ(form.progressPosition(), 5);
 }
 
