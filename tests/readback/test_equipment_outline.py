@@ -105,6 +105,8 @@ SUBSTATION_LINES = {"C8": "【受変電設備】", "E8": "設置場所 : ComboBo
                     "E10": "遮 断 機  : ComboBox31", "E12": "変 圧 器  : 【電灯】 ComboBox25",
                     "E13": "変 圧 器  : 【動力】 ComboBox26",
                     "E14": "進相ｺﾝﾃﾞﾝｻ :  ComboBox29 [ ﾘｱｸﾄﾙ :  ComboBox30 ]"}
+FIRE_ALARM = own("ComboBox55", "ComboBox56") + ["ComboBox57=無し"] + ["CheckBox%d=0" % n for n in range(23, 29)]
+FIRE_ALARM_LINES = {"C8": "【自火報設備】", "E8": "受  信  機  : ComboBox55   ComboBox56"}
 OUTLETS = own("ComboBox63", "ComboBox64") + ["Edit169="]
 OUTLETS_AT_11 = {"C11": "【非常コンセント】", "E11": "設置方式   : ComboBox63", "E12": "設  置  階  :  ComboBox64"}
 ADDRESS = own("ComboBox67", "ComboBox68", "ComboBox70", "ComboBox72", "ComboBox74") + [
@@ -152,6 +154,11 @@ BODY_CASES = [
      OUTLETS_AT_11),
     ("none and a blank is a choice", ["CheckBox22", "CheckBox29"], ["ComboBox58=無し ", "ComboBox59=無し"],
      {"C8": "【ガス漏れ警報機】", "E8": "検  知  器  : 無し "}),
+    ("smoke vents and the other box's text", ["CheckBox21"],
+     FIRE_ALARM + ["CheckBox27=1", "CheckBox28=1", "Edit165=排煙窓"],
+     dict(FIRE_ALARM_LINES, E9="防排煙設備:  /排煙口 /排煙窓")),
+    ("other box without text adds nothing", ["CheckBox21"], FIRE_ALARM + ["CheckBox28=1", "Edit165="],
+     FIRE_ALARM_LINES),
     ("power without sub-items", ["CheckBox14", "CheckBox32"], OUTLETS + ["CheckBox15=0", "CheckBox16=0"],
      dict(OUTLETS_AT_11, C8="【動力設備】")),
     ("lighting empty count with capacity", ["CheckBox17"],
