@@ -1,6 +1,7 @@
 #!/bin/sh
-# The full export of the sample job with all seventeen chapters ticked, as a
-# whole process through the command line: wall time per run (median, best and
+# The full export of the sample job with all seventeen chapters ticked and the
+# overall schedule at its largest (seven tiers), as a whole process through
+# the command line: wall time per run (median, best and
 # worst of RUNS) and the peak memory of one run.
 #   usage: bench/export_bench.sh BUILD_DIR [RUNS]
 set -eu
@@ -13,6 +14,7 @@ trap 'rm -rf "$work"' EXIT
 
 set -- --settings-dir "$source_dir/examples" --today 2024/7/15 --export "$work/out.xlsx"
 for n in $(seq 42 58); do set -- "$@" --set "CheckBox$n=1"; done
+set -- "$@" --set ComboBox96=7
 set -- "$@" "$source_dir/examples/sample.kpl"
 
 "$kanrobe" "$@"  # warm the file cache once

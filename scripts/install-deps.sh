@@ -11,6 +11,7 @@ PACKAGES="
   python3 python3-openpyxl
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth
+  time
 "
 
 missing=""
