@@ -3,11 +3,12 @@
 # the median of several runs, on Qt's offscreen platform and on an X server
 # (Xvfb). The window prints the wall-clock time of its first paint and quits
 # (KANROBE_FIRST_PAINT=1).
-#   bench/window_startup.sh [build/bin/kanrobe] [RUNS]
+#   bench/window_startup.sh [BUILD_DIR] [RUNS]
 # Target: under 500 ms.
 set -eu
 
-binary=${1:-build/bin/kanrobe}
+build=${1:-build}
+binary=$build/bin/kanrobe
 runs=${2:-7}
 
 measure() {  # PLATFORM
@@ -28,4 +29,4 @@ if [ "${KANROBE_BENCH_UNDER_X:-}" = 1 ]; then
 fi
 measure offscreen
 # One X server for all runs, so that its own start is not counted.
-KANROBE_BENCH_UNDER_X=1 xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$binary" "$runs"
+KANROBE_BENCH_UNDER_X=1 xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$build" "$runs"

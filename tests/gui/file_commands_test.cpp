@@ -32,7 +32,7 @@ public:
     explicit DialogScript(std::vector<Answer> answers) : answers_(std::move(answers)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == current_) return;
+            if (!modal || modal == current_ || !modal->isVisible()) return;
             current_ = modal;
             if (shown_ < answers_.size()) answers_[shown_](modal);
             else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
@@ -155,6 +155,7 @@ private slots:
             files.open();
             QCOMPARE(openScript.shown(), 2u);
         }
+        QTRY_VERIFY(!QApplication::activeModalWidget());  // the open dialog is gone before Save starts
         QCOMPARE(form.FileName, path("old.kpl"));
         QCOMPARE(form.text("Edit55"), std::string("本社ビル"));
 
@@ -162,7 +163,7 @@ private slots:
         files.save();
         QCOMPARE(saveSeen.folder, dir_.path());
         QCOMPARE(QFileInfo(saveSeen.selected).fileName(), qt("施工計画書【本社ビル】"));
-        QCOMPARE(form.FileName, path("abc"));
+        QCOMPARE(qt(form.FileName), qt(path("abc")));
         QCOMPARE(entries(), (QStringList{"abc.kpl", "abc[2024715].bak", "old.kpl"}));
     }
 };
