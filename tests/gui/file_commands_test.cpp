@@ -3,6 +3,7 @@
 // what it suggests, and Save doing nothing without a job name.
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -64,7 +65,12 @@ DialogScript::Answer choose(const QString& path, SeenDialog& seen) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog) return refuse(modal, "a file dialog");
         seen = {dialog->directory().absolutePath(), dialog->selectedFiles().value(0)};
+        // Typed into the name field, as a user would: selectFile() alone may
+        // lose to the dialog's folder model when it loads late.
         dialog->selectFile(path);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(path);
         static_cast<QDialog*>(dialog)->accept();  // protected in QFileDialog
     };
 }
