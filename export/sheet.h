@@ -175,7 +175,8 @@ public:
     virtual void sheetsAdd() = 0;            // sheets.add: one more worksheet
     virtual Worksheet& worksheets(int n) = 0;  // from 1; above the count is an error
     // Saves a copy of the workbook as an .xlsx file (our platform's stand-in
-    // for the user saving it in the application).
+    // for the user saving it in the application). The file at path is
+    // replaced only once the new one is complete.
     virtual void saveCopyAs(const std::string& path) = 0;
 };
 

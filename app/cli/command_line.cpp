@@ -1,7 +1,6 @@
 #include "app/cli/command_line.h"
 
 #include <ctime>
-#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -49,22 +48,6 @@ Date systemToday() {
 std::string withDelimiter(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
-}
-
-// Writes nothing over a good file: the workbook goes to a temporary file in
-// the same folder and replaces the target only once complete.
-void saveWorkbook(sheet::Workbook& workbook, const std::string& path) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path temp = target.parent_path() / (".~" + target.filename().string() + ".tmp");
-    try {
-        workbook.saveCopyAs(temp.string());
-        fs::rename(temp, target);
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        throw;
-    }
 }
 
 }  // namespace
@@ -184,7 +167,7 @@ int runHeadless(const Options& options, const std::string& executablePath) {
             return 1;
         }
         try {
-            saveWorkbook(*result.workbook, options.exportPath);
+            result.workbook->saveCopyAs(options.exportPath);
         } catch (const std::exception& e) {
             std::cerr << "kanrobe: " << e.what() << '\n';
             return 1;
