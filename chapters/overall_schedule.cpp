@@ -62,14 +62,7 @@ std::vector<Tier> tierLayout(int count) {
     return tiers;
 }
 
-std::string columnLetters(int column) {
-    std::string letters;
-    for (; column > 0; column = (column - 1) / 26)
-        letters.insert(letters.begin(), char('A' + (column - 1) % 26));
-    return letters;
-}
-
-std::string cell(int column, int row) { return columnLetters(column) + std::to_string(row); }
+std::string cell(int column, int row) { return sheet::cellName(row, column); }
 
 std::string rowSpan(int row) { return cell(kFirstDayColumn, row) + ":" + cell(kLastDayColumn, row); }
 

@@ -26,6 +26,16 @@ struct Area {
     bool operator==(const Area&) const = default;
 };
 
+// Address texts as the writers build them: column letters followed by the
+// decimal row ("C" + row).
+inline std::string columnLetters(int column) {  // 1 -> "A", 68 -> "BP"
+    std::string letters;
+    for (; column > 0; column = (column - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+    return letters;
+}
+inline std::string cellName(int row, int column) { return columnLetters(column) + std::to_string(row); }
+
 // A calendar date written to a cell as a date value.
 struct CellDate {
     int year = 1900, month = 1, day = 1;

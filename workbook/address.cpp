@@ -40,15 +40,6 @@ int columnNumber(std::string_view letters) {
     return column <= kMaxColumn ? column : 0;
 }
 
-std::string columnLetters(int column) {
-    std::string letters;
-    for (; column > 0; column = (column - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
-    return letters;
-}
-
-std::string cellName(int row, int column) { return columnLetters(column) + std::to_string(row); }
-
 std::string areaName(const sheet::Area& a) {
     std::string first = cellName(a.firstRow, a.firstCol);
     if (a.firstRow == a.lastRow && a.firstCol == a.lastCol) return first;

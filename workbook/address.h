@@ -17,8 +17,8 @@ sheet::Area parseAddress(std::string_view address);
 
 // Column number (1-based) of "A".."XFD", or 0 when the text is not one.
 int columnNumber(std::string_view letters);
-std::string columnLetters(int column);
-std::string cellName(int row, int column);  // "C15"
+using sheet::cellName;       // "C15"
+using sheet::columnLetters;  // "BP"
 std::string areaName(const sheet::Area&);    // "A1:J50", or "C15" for one cell
 
 }  // namespace krb::workbook

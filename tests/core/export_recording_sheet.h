@@ -3,7 +3,6 @@
 // tests can check what was written and in which order.
 #pragma once
 
-#include <cctype>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "export/sheet.h"
+#include "workbook/address.h"
 
 namespace krb::testing {
 
@@ -22,17 +22,7 @@ inline std::string formatNumber(double v) {
     return out.str();
 }
 
-inline std::string columnLetters(int column) {
-    std::string letters;
-    for (; column > 0; column = (column - 1) / 26) letters.insert(letters.begin(), char('A' + (column - 1) % 26));
-    return letters;
-}
-
-inline std::string areaText(const sheet::Area& a) {
-    std::string first = columnLetters(a.firstCol) + std::to_string(a.firstRow);
-    std::string last = columnLetters(a.lastCol) + std::to_string(a.lastRow);
-    return first == last ? first : first + ":" + last;
-}
+inline std::string areaText(const sheet::Area& a) { return workbook::areaName(a); }
 
 class RecordingSheet;
 
@@ -82,25 +72,7 @@ public:
         name_ = name;
         put("Name " + name_);
     }
-    sheet::Area parseArea(std::string_view address) const override {
-        auto cellOf = [&](std::string_view text, int& row, int& column) {
-            std::size_t i = 0;
-            column = 0;
-            for (; i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); ++i)
-                column = column * 26 + (std::toupper(static_cast<unsigned char>(text[i])) - 'A' + 1);
-            row = std::stoi(std::string(text.substr(i)));
-        };
-        sheet::Area a;
-        const auto colon = address.find(':');
-        cellOf(address.substr(0, colon), a.firstRow, a.firstCol);
-        if (colon == std::string_view::npos) {
-            a.lastRow = a.firstRow;
-            a.lastCol = a.firstCol;
-        } else {
-            cellOf(address.substr(colon + 1), a.lastRow, a.lastCol);
-        }
-        return a;
-    }
+    sheet::Area parseArea(std::string_view address) const override { return workbook::parseAddress(address); }
     sheet::Column& columns(int index) override {
         columns_.push_back(std::make_unique<RecordingColumn>(*this, index));
         return *columns_.back();
