@@ -16,7 +16,6 @@ namespace {
 using namespace outline;
 
 constexpr std::string_view kTitle = ".設備概要";
-constexpr std::string_view kSheetFont = "ＭＳ Ｐ明朝";
 constexpr double kRowHeight = 16.5;
 constexpr int kPreparedRows = 529, kPageRows = 48;
 constexpr std::array<double, 10> kColumnWidths = {6, 8, 7, 9, 10, 6, 8, 8, 8, 16};
@@ -27,7 +26,7 @@ void setUpSheet(Chapter& chapter) {
     sheet.setName(chapter.number + std::string(kTitle));
 
     const std::string lastRow = std::to_string(kPreparedRows);
-    sheet.range("A1:J" + lastRow).font().setName(kSheetFont);
+    sheet.range("A1:J" + lastRow).font().setName(kPMincho);
     sheet.range("A1:A" + lastRow).setRowHeight(kRowHeight);
 
     sheet::PageSetup& page = sheet.pageSetup();

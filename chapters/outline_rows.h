@@ -14,7 +14,6 @@
 namespace krb::chapters::outline {
 
 inline constexpr std::string_view kNone = "無し";
-inline constexpr std::string_view kLineFont = "ＭＳ 明朝";
 
 // An empty choice: "無し", the empty text, one half-width blank or one
 // full-width blank, compared exactly ("無し " or two blanks are not empty).
@@ -71,7 +70,7 @@ public:
     void write(std::initializer_list<Cell> cells) {
         for (const Cell& cell : cells) {
             sheet::Range range = sheet_.range(address(cell.column, row_));
-            if (cell.lineFont) range.font().setName(kLineFont);
+            if (cell.lineFont) range.font().setName(kMincho);
             range.setValue(cell.value);
         }
     }

@@ -108,7 +108,7 @@ sheet::CellDate cellDate(chrono::year_month_day date) {
 
 void setUpPage(sheet::Worksheet& sheet) {
     auto all = sheet.range("A1:BP100");
-    all.font().setName("ＭＳ Ｐ明朝");
+    all.font().setName(kPMincho);
     all.setRowHeight(14.25);
     all.font().setSize(10);
 

@@ -11,6 +11,10 @@
 
 namespace krb {
 
+// The two typefaces the document is set in.
+inline constexpr std::string_view kMincho = "ＭＳ 明朝";
+inline constexpr std::string_view kPMincho = "ＭＳ Ｐ明朝";
+
 struct Chapter {
     Form& form;
     sheet::Worksheet& sheet;

@@ -4,12 +4,10 @@
 
 #include <string_view>
 
+#include "export/chapter.h"
 #include "export/sheet.h"
 
 namespace krb {
-
-inline constexpr std::string_view kMincho = "ＭＳ 明朝";
-inline constexpr std::string_view kPMincho = "ＭＳ Ｐ明朝";
 
 // The breaks right of column J and above row 49.
 void addPageBreaks(sheet::Worksheet& sheet);

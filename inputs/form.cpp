@@ -22,7 +22,7 @@ constexpr std::string_view kCloseChart = "閉じる";
 constexpr std::array<Element, 11> kElements{{
     {"Panel20", false, ""},  // trade blocks 1 to 12
     {"Panel21", false, ""},  // trade blocks 13 to 24
-    {"Panel47", false, "※その他設備を選択した場合、基本情報ファイルに  設備概要書(1) と 設備概要書(2) の内容が保存されます。"},
+    {"Panel47", false, ""},  // the other-equipment note; its text is in the registry
     {"Label255", true, kExampleNote},
     {"Image18", false, ""},  // colour chart
     {"Panel48", false, ""},  // export progress strip
