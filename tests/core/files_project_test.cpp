@@ -54,6 +54,12 @@ void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+void setDocumentDate(Form& form) {
+    form.setText("Edit90", "2024");
+    form.setText("Edit91", "7");
+    form.setText("Edit92", "15");
+}
+
 bool inProjectFile(const Control& c) { return c.files & kept_in::kProjectFile; }
 
 // Every input of the project file away from its default: texts with tabs,
@@ -170,7 +176,7 @@ TEST(ProjectFile, RoundTripsEveryInputOfTheFile) {
 
 TEST(ProjectFile, LeavesInputsOutsideTheFileAlone) {
     Form loaded;
-    for (const std::string name : {"Edit90", "Edit91", "Edit92"}) loaded.setText(name, "x");
+    for (const char* name : {"Edit90", "Edit91", "Edit92"}) loaded.setText(name, "x");
     loaded.setChecked("CheckBox81", !loaded.checked("CheckBox81"));
     for (const TradeBlock& block : tradeBlocks()) loaded.setLines(block.lines, {"old"});
     const Form before = loaded;
@@ -189,9 +195,7 @@ TEST(ProjectFile, LeavesInputsOutsideTheFileAlone) {
 TEST(ProjectFile, SavedFileFitsWindows31JByteForByte) {
     TempDir dir;
     Form form = changedForm();
-    form.setText("Edit90", "2024");
-    form.setText("Edit91", "7");
-    form.setText("Edit92", "15");
+    setDocumentDate(form);  // 2024, 7, 15
     saveProjectAs(form, dir / "abc");
     const std::string bytes = readBytes(dir / "abc.kpl");
     EXPECT_FALSE(bytes.starts_with(kUtf8Bom));
@@ -383,7 +387,7 @@ TEST(ProjectReader, MissingFileLoadsNothing) {
     TempDir dir;
     Form form = changedForm();
     const Form before = form;
-    for (const std::string path : {dir / "none.kpl", dir / "", std::string()}) {
+    for (const std::string& path : {dir / "none.kpl", dir / "", std::string()}) {
         form.FileName = path;
         Button2Click(form);
         EXPECT_TRUE(differences(before, form).empty()) << path;
@@ -394,9 +398,7 @@ TEST(ProjectReader, MissingFileLoadsNothing) {
 
 TEST(SavePaths, ExtensionIsTheLastThreeCharactersExactly) {
     Form form;
-    form.setText("Edit90", "2024");
-    form.setText("Edit91", "7");
-    form.setText("Edit92", "15");
+    setDocumentDate(form);  // 2024, 7, 15
     const struct {
         std::string chosen, mainPath, fileName, backupPath;
     } cases[] = {
@@ -438,9 +440,7 @@ TEST(SavePaths, DialogHelpers) {
 TEST(SaveProject, BackupFollowsTheDocumentDate) {
     TempDir dir;
     Form form;
-    form.setText("Edit90", "2024");
-    form.setText("Edit91", "7");
-    form.setText("Edit92", "15");
+    setDocumentDate(form);  // 2024, 7, 15
     form.setText("Edit55", "first");
     saveProjectAs(form, dir / "abc.kpl");
     EXPECT_EQ(form.FileName, dir / "abc");
@@ -461,7 +461,7 @@ TEST(SaveProject, FailedMainFileWritesNoBackup) {
     writeBytes(dir / "plain", "not a folder");
     fs::create_directory(dir / "taken.kpl");
     Form form;
-    for (const std::string chosen : {dir / "plain/abc", dir / "taken.kpl"}) {
+    for (const std::string& chosen : {dir / "plain/abc", dir / "taken.kpl"}) {
         EXPECT_THROW(saveProjectAs(form, chosen), FileError) << chosen;
     }
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"plain", "taken.kpl"}));
@@ -472,9 +472,7 @@ TEST(SaveProject, FailedMainFileWritesNoBackup) {
 TEST(SaveProject, FailedBackupKeepsTheWrittenMainFile) {
     TempDir dir;
     Form form;
-    form.setText("Edit90", "2024");
-    form.setText("Edit91", "7");
-    form.setText("Edit92", "15");
+    setDocumentDate(form);  // 2024, 7, 15
     fs::create_directory(dir / "abc[2024715].bak");
     try {
         saveProjectAs(form, dir / "abc");
