@@ -1,7 +1,7 @@
 // The chapter sheet writers, one source file each.
 #pragma once
 
-#include "export/chapter.h"
+#include "chapters/chapter.h"
 
 namespace krb::chapters {
 

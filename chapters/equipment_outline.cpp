@@ -15,43 +15,28 @@ namespace {
 
 using namespace outline;
 
-constexpr std::string_view kTitle = ".設備概要";
 constexpr double kRowHeight = 16.5;
 constexpr int kPreparedRows = 529, kPageRows = 48;
-constexpr std::array<double, 10> kColumnWidths = {6, 8, 7, 9, 10, 6, 8, 8, 8, 16};
-constexpr ChapterTail kTail{"A1", "J1", "J1", "J1", "J1", "                    P"};
 
 void setUpSheet(Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.number + std::string(kTitle));
+    sheet.setName(chapter.heading());
 
     const std::string lastRow = std::to_string(kPreparedRows);
-    sheet.range("A1:J" + lastRow).font().setName(kPMincho);
-    sheet.range("A1:A" + lastRow).setRowHeight(kRowHeight);
+    setFont(sheet, "A1:J" + lastRow, kPMincho);
+    setRowHeight(sheet, "A1:A" + lastRow, kRowHeight);
 
     sheet::PageSetup& page = sheet.pageSetup();
-    page.setTopMargin(0);
-    page.setBottomMargin(0);
-    page.setRightMargin(0);
-    page.setLeftMargin(0);
+    setMargins(page);
     page.setCenterHorizontally(true);
 
-    sheet.addVPageBreak(sheet.range("K1", "K1"));
-    for (int row = kPageRows + 1; row <= kPreparedRows; row += kPageRows) {
-        const std::string at = address('A', row);
-        sheet.addHPageBreak(sheet.range(at, at));
-    }
+    addColumnBreak(sheet, "K1");
+    for (int row = kPageRows + 1; row <= kPreparedRows; row += kPageRows) addRowBreak(sheet, sheet::cellName(row, "A"));
 
-    for (int column = 1; column <= int(kColumnWidths.size()); ++column)
-        sheet.columns(column).setColumnWidth(kColumnWidths[column - 1]);
-
-    page.setZoom(100);
-    page.setPaperSize(sheet::code::kPaperA4);
-    page.setOrientation(sheet::code::kPortrait);
-
-    sheet::Range title = sheet.range("B5");
-    title.setValue(chapter.number + std::string(kTitle));
-    title.font().setBold(true);
+    setColumnWidths(sheet, {{1, 1, 6}, {2, 2, 8}, {3, 3, 7}, {4, 4, 9}, {5, 5, 10},
+                            {6, 6, 6}, {7, 9, 8}, {10, 10, 16}});
+    setPrintLayout(page, Paper::A4, Orientation::Portrait);
+    writeTitle(chapter);
 }
 
 // A box and the text it adds to a line when ticked.
@@ -317,7 +302,7 @@ void writeTradeBlocks(OutlineSheet& o) {
         const std::vector<std::string>& lines = o.lines(block.lines);
         const int height = std::max(int(lines.size()), 1);
         o.write({C("【" + o.text(block.name) + "】")});
-        o.mergeDown('E', 'I', height);
+        o.mergeDown("E", "I", height);
         o.write({E(joinLines(lines))});
         o.skipRows(height + 1);
     }
@@ -338,10 +323,9 @@ void writeEquipmentOutline(Chapter& chapter) {
         writeTradeBlocks(outline);
     }
     // Only the installation list moves the progress bar; the trade-block list
-    // leaves it, unmoved even for a moment, where the previous chapter put it.
-    Chapter tail = chapter;
-    if (!installationList) tail.sheetIndex = form.progressPosition();
-    writeChapterTail(tail, kTail);
+    // leaves it where the previous chapter put it.
+    if (installationList) chapter.showProgress();
+    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

@@ -3,13 +3,12 @@
 // line is written. Shared by the two halves of the installation list.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "export/chapter.h"
+#include "chapters/kit.h"
 
 namespace krb::chapters::outline {
 
@@ -33,28 +32,22 @@ inline std::string whenFilled(std::string_view prefix, std::string_view value, s
 
 // One cell of the current row; a line label may have its font set to
 // ＭＳ 明朝 before its value.
-struct Cell {
-    char column;
-    std::string value;
-    bool lineFont = false;
-};
-inline Cell C(std::string value) { return {'C', std::move(value)}; }
-inline Cell E(std::string value) { return {'E', std::move(value)}; }
-inline Cell F(std::string value) { return {'F', std::move(value)}; }
-inline Cell G(std::string value) { return {'G', std::move(value)}; }
-inline Cell H(std::string value) { return {'H', std::move(value)}; }
-inline Cell I(std::string value) { return {'I', std::move(value)}; }
-inline Cell minchoE(std::string value) { return {'E', std::move(value), true}; }
-
-inline std::string address(char column, int row) { return column + std::to_string(row); }
+using Cell = RowCell;
+inline Cell C(std::string value) { return {"C", std::move(value)}; }
+inline Cell E(std::string value) { return {"E", std::move(value)}; }
+inline Cell F(std::string value) { return {"F", std::move(value)}; }
+inline Cell G(std::string value) { return {"G", std::move(value)}; }
+inline Cell H(std::string value) { return {"H", std::move(value)}; }
+inline Cell I(std::string value) { return {"I", std::move(value)}; }
+inline Cell minchoE(std::string value) { return {"E", std::move(value), kMincho}; }
 
 // The sheet body's writer: the inputs, read when a cell is written, and the
 // running row r, which every block leaves where the next one starts.
-class OutlineSheet {
+class OutlineSheet : public RunningRow {
 public:
     static constexpr int kFirstRow = 8;
 
-    explicit OutlineSheet(Chapter& chapter) : form_(chapter.form), sheet_(chapter.sheet) {}
+    explicit OutlineSheet(Chapter& chapter) : RunningRow(chapter.sheet, kFirstRow), form_(chapter.form) {}
 
     const std::string& text(std::string_view field) const { return form_.text(field); }
     const std::vector<std::string>& lines(std::string_view field) const { return form_.lines(field); }
@@ -64,36 +57,11 @@ public:
         return ticked(box) && !isEmptyChoice(text(mainField));
     }
 
-    int row() const { return row_; }
-
-    // The cells on row r.
-    void write(std::initializer_list<Cell> cells) {
-        for (const Cell& cell : cells) {
-            sheet::Range range = sheet_.range(address(cell.column, row_));
-            if (cell.lineFont) range.font().setName(kMincho);
-            range.setValue(cell.value);
-        }
-    }
-    // "r+1:" — advance to the next row, then write its cells.
-    void nextRow(std::initializer_list<Cell> cells = {}) {
-        ++row_;
-        write(cells);
-    }
-    void skipRows(int count) { row_ += count; }
     // Every block ends three rows on, leaving two empty rows before the next.
     void endBlock() { skipRows(3); }
 
-    // Columns first..last of `height` rows from r as one top-aligned cell.
-    void mergeDown(char first, char last, int height) {
-        sheet::Range range = sheet_.range(address(first, row_), address(last, row_ + height - 1));
-        range.setMergeCells(true);
-        range.setVerticalAlignment(sheet::code::kAlignTop);
-    }
-
 private:
     Form& form_;
-    sheet::Worksheet& sheet_;
-    int row_ = kFirstRow;
 };
 
 // Installations 14 to 22, from the second equipment screen.

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "chapters/chapters.h"
+#include "chapters/kit.h"
 
 namespace krb::chapters {
 namespace {
 
-namespace code = sheet::code;
 namespace chrono = std::chrono;
 
-constexpr std::string_view kTitle = ".全体工程表";
 constexpr std::string_view kSaturday = "土", kSunday = "日";
 // The weekday formula around the date cell's address.
 constexpr std::string_view kWeekdayBefore = "=CHOOSE(WEEKDAY(";
@@ -62,9 +61,9 @@ std::vector<Tier> tierLayout(int count) {
     return tiers;
 }
 
-std::string cell(int column, int row) { return sheet::cellName(row, column); }
-
-std::string rowSpan(int row) { return cell(kFirstDayColumn, row) + ":" + cell(kLastDayColumn, row); }
+std::string rowSpan(int row) {
+    return sheet::cellName(row, kFirstDayColumn) + ":" + sheet::cellName(row, kLastDayColumn);
+}
 
 [[noreturn]] void notConvertible(std::string_view what, std::string_view text) {
     throw sheet::SheetError(std::string(what) + ": \"" + std::string(text) + "\"");
@@ -113,26 +112,21 @@ void setUpPage(sheet::Worksheet& sheet) {
     all.font().setSize(10);
 
     auto& page = sheet.pageSetup();
-    page.setTopMargin(0);
-    page.setBottomMargin(0);
-    page.setRightMargin(15);
-    page.setLeftMargin(0);
+    setMargins(page, {.right = 15});
     page.setCenterHorizontally(true);
     page.setCenterVertically(true);
     page.setFitToPagesTall(1);
     page.setFitToPagesWide(1);
-    page.setPaperSize(code::kPaperA3);
-    page.setOrientation(code::kLandscape);
-    sheet.addHPageBreak(sheet.range("A54"));
+    setPrintLayout(page, Paper::A3, Orientation::Landscape, std::nullopt);
+    addRowBreak(sheet, "A54");
 
-    sheet.columns(1).setColumnWidth(1);
-    sheet.columns(2).setColumnWidth(11);
-    for (int column = kFirstDayColumn; column <= kLastDayColumn; ++column) sheet.columns(column).setColumnWidth(2);
-    sheet.columns(kLastDayColumn + 1).setColumnWidth(1);
+    setColumnWidths(sheet, {{1, 1, 1}, {2, 2, 11}, {kFirstDayColumn, kLastDayColumn, 2}, {kLastDayColumn + 1, kLastDayColumn + 1, 1}});
 }
 
-void writeHeading(sheet::Worksheet& sheet, const Form& form) {
-    sheet.range("C2").setValue("現場名 【 " + form.text("Edit55") + " 】 作業所");
+void writeHeading(const Chapter& chapter) {
+    sheet::Worksheet& sheet = chapter.sheet;
+    const Form& form = chapter.form;
+    writeSiteLine(chapter, "C2");
     sheet.range("AB2").setValue("工期  :  着工【 " + form.text("Edit84") + " 】～ 完成【 " + form.text("Edit85") +
                                 " 】");
     sheet.range("BE2").setValue(form.text("Edit1"));
@@ -140,8 +134,8 @@ void writeHeading(sheet::Worksheet& sheet, const Form& form) {
     label.setMergeCells(true);
     label.setShrinkToFit(true);
     sheet.range("B3").setValue("工事項目");
-    sheet.range("B3").setHorizontalAlignment(code::kAlignCenter);
-    sheet.range("C4:BP4").setHorizontalAlignment(code::kAlignCenter);
+    align(sheet.range("B3"), Align::Center);
+    align(sheet.range("C4:BP4"), Align::Center);
 }
 
 // The start date field holds its design default, a placeholder, until a
@@ -158,11 +152,6 @@ std::string startDateText(const Form& form) {
     return form.text("Edit90") + "/" + form.text("Edit91") + "/1";
 }
 
-void hairline(const sheet::Range& range, int edge) {
-    range.borders(edge).setWeight(code::kHairline);
-    range.borders(edge).setLineStyle(code::kContinuous);
-}
-
 std::string monthLabel(chrono::year_month_day date) {
     return std::to_string(unsigned(date.month())) + "月";
 }
@@ -170,64 +159,63 @@ std::string monthLabel(chrono::year_month_day date) {
 // One tier's 66 days from `date` on; returns the day after its last.
 chrono::sys_days writeTierDays(sheet::Worksheet& sheet, const Tier& tier, chrono::sys_days date) {
     for (int column = kFirstDayColumn; column <= kLastDayColumn; ++column, date += chrono::days(1)) {
-        std::string dayCell = cell(column, tier.dayRow());
+        std::string dayCell = sheet::cellName(tier.dayRow(), column);
         auto day = sheet.range(dayCell);
-        day.setHorizontalAlignment(code::kAlignCenter);
+        align(day, Align::Center);
         day.setValue(cellDate(date));
         day.font().setSize(10);
         day.setNumberFormatLocal("d");
 
         // The weekday name comes from the sheet's own evaluation of the formula.
-        auto weekday = sheet.range(cell(column, tier.weekdayRow()));
+        auto weekday = sheet.range(sheet::cellName(tier.weekdayRow(), column));
         weekday.font().setSize(10);
         weekday.setValue(std::string(kWeekdayBefore) + dayCell + std::string(kWeekdayAfter));
         if (weekday.value() == kSaturday) weekday.font().setColorIndex(kSaturdayColour);
         if (weekday.value() == kSunday) weekday.font().setColorIndex(kSundayColour);
 
         chrono::year_month_day ymd{date};
-        auto month = sheet.range(cell(column, tier.firstRow));
+        auto month = sheet.range(sheet::cellName(tier.firstRow, column));
         if (ymd.day() == chrono::day(1)) {
             month.setValue(monthLabel(ymd));
-            hairline(month, code::kEdgeLeft);
+            drawEdge(month, Edge::Left, kHairLine);
         }
         if (column == kFirstDayColumn) month.setValue(monthLabel(ymd));
     }
-    sheet.range(rowSpan(tier.firstRow)).borders(code::kEdgeTop).setLineStyle(code::kHeavyFrame);
-    sheet.range(rowSpan(tier.dayRow())).borders(code::kEdgeTop).setLineStyle(code::kHeavyFrame);
-    auto weekdays = sheet.range(rowSpan(tier.weekdayRow()));
-    weekdays.borders(code::kEdgeTop).setLineStyle(code::kHeavyFrame);
-    weekdays.borders(code::kEdgeBottom).setLineStyle(code::kHeavyFrame);
+    drawEdge(sheet, rowSpan(tier.firstRow), Edge::Top, kFrameLine);
+    drawEdge(sheet, rowSpan(tier.dayRow()), Edge::Top, kFrameLine);
+    drawEdge(sheet, rowSpan(tier.weekdayRow()), Edge::Top, kFrameLine);
+    drawEdge(sheet, rowSpan(tier.weekdayRow()), Edge::Bottom, kFrameLine);
     return date;
 }
 
 // Hairlines between the work rows and between the day columns of every tier.
 void writeGrid(sheet::Worksheet& sheet, const std::vector<Tier>& tiers) {
     for (const Tier& tier : tiers) {
-        hairline(sheet.range(cell(kFirstDayColumn, tier.firstRow + 4), cell(kLastDayColumn, tier.lastRow)),
-                 code::kEdgeTop);
-        hairline(sheet.range(cell(kFirstDayColumn + 1, tier.dayRow()), cell(kLastDayColumn, tier.lastRow)),
-                 code::kEdgeLeft);
+        drawEdge(sheet.range(sheet::cellName(tier.firstRow + 4, kFirstDayColumn), sheet::cellName(tier.lastRow, kLastDayColumn)),
+                 Edge::Top, kHairLine);
+        drawEdge(sheet.range(sheet::cellName(tier.dayRow(), kFirstDayColumn + 1), sheet::cellName(tier.lastRow, kLastDayColumn)),
+                 Edge::Left, kHairLine);
     }
 }
 
 void writeChartFrame(sheet::Worksheet& sheet) {
-    struct Line {
+    struct FrameEdge {
         std::string_view range;
-        int edge;
+        Edge edge;
     };
-    static constexpr Line kFrame[] = {
-        {"B5", code::kEdgeBottom},   {"B3:BP3", code::kEdgeTop},     {"B3:B52", code::kEdgeLeft},
-        {"BQ3:BQ52", code::kEdgeLeft}, {"B52:BP52", code::kEdgeBottom}, {"B3:B52", code::kEdgeRight},
+    static constexpr FrameEdge kFrame[] = {
+        {"B5", Edge::Bottom},   {"B3:BP3", Edge::Top},     {"B3:B52", Edge::Left},
+        {"BQ3:BQ52", Edge::Left}, {"B52:BP52", Edge::Bottom}, {"B3:B52", Edge::Right},
     };
-    for (const Line& line : kFrame) sheet.range(line.range).borders(line.edge).setLineStyle(code::kHeavyFrame);
+    for (const FrameEdge& line : kFrame) drawEdge(sheet, line.range, line.edge, kFrameLine);
 }
 
 // Every Sunday column, from the weekday row down to its tier's last row.
 void shadeSundays(sheet::Worksheet& sheet, const std::vector<Tier>& tiers) {
     for (const Tier& tier : tiers)
         for (int column = kFirstDayColumn; column <= kLastDayColumn; ++column)
-            if (sheet.range(cell(column, tier.weekdayRow())).value() == kSunday)
-                sheet.range(cell(column, tier.weekdayRow()), cell(column, tier.lastRow))
+            if (sheet.range(sheet::cellName(tier.weekdayRow(), column)).value() == kSunday)
+                sheet.range(sheet::cellName(tier.weekdayRow(), column), sheet::cellName(tier.lastRow, column))
                     .interior()
                     .setColorIndex(kSundayShade);
 }
@@ -245,9 +233,9 @@ void writeNotes(sheet::Worksheet& sheet, int tierCount) {
 void writeOverallSchedule(Chapter& chapter) {
     Form& form = chapter.form;
     sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.number + std::string(kTitle));
+    sheet.setName(chapter.heading());
     setUpPage(sheet);
-    writeHeading(sheet, form);
+    writeHeading(chapter);
 
     std::string startText = startDateText(form);
     chrono::sys_days start{parseDate(startText)};
@@ -265,11 +253,9 @@ void writeOverallSchedule(Chapter& chapter) {
     if (form.checked("CheckBox59")) shadeSundays(sheet, tiers);
     writeNotes(sheet, tierCount);
 
-    writeChapterTail(chapter, {.bandFirst = "A1", .bandLast = "BP1", .whiteFirst = "A1", .whiteLast = "BP1",
-                               .labelCell = "BO1", .labelPrefix = "  P"});
-    auto title = sheet.range("B1");
-    title.setValue("     " + chapter.number + std::string(kTitle));
-    title.font().setBold(true);
+    chapter.showProgress();
+    chapter.writeTail();
+    writeTitle(chapter, "B1", "     ");
 }
 
 }  // namespace krb::chapters

@@ -1,16 +1,15 @@
 #include "export/contents.h"
 
-#include "export/chapter.h"
-#include "export/chapter_table.h"
+#include "chapters/chapter_table.h"
 #include "export/page_frame.h"
 
 namespace krb {
 
 ChapterNumbers writeContents(sheet::Worksheet& sheet, Form& form) {
     sheet.setName("目 次");
-    sheet.range("A1:J100").font().setName(kMincho);
-    sheet.range("A1:A100").setRowHeight(16.5);
-    sheet.range("I8", "I100").setHorizontalAlignment(sheet::code::kAlignJustify);
+    chapters::setFont(sheet, "A1:J100", kMincho);
+    chapters::setRowHeight(sheet, "A1:A100", 16.5);
+    chapters::align(sheet.range("I8", "I100"), chapters::Align::Justify);
     setUpSinglePage(sheet);
 
     sheet.range("E5").setValue("    目   次");
@@ -28,9 +27,8 @@ ChapterNumbers writeContents(sheet::Worksheet& sheet, Form& form) {
         const std::string number = std::to_string(chapterCounter++);
         result.number[i] = number;
         if (i != 0) entryRow += 2;
-        const std::string rowText = std::to_string(entryRow);
-        sheet.range("D" + rowText).setValue(number + "." + std::string(row.title));
-        sheet.range("I" + rowText).setValue("P" + number);
+        chapters::writeTexts(sheet, {{sheet::cellName(entryRow, "D"), number + "." + std::string(row.title)},
+                                     {sheet::cellName(entryRow, "I"), "P" + number}});
         ++result.tickedCount;
     }
 

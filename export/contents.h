@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 #include "inputs/form.h"
 
 namespace krb {

@@ -3,10 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "export/chapter.h"
 #include "export/page_frame.h"
 
 namespace krb {
+
+using namespace chapters;
 
 namespace {
 
@@ -15,8 +16,8 @@ void formatTextBlock(sheet::Range block, std::optional<std::string_view> fontNam
     if (fontName) block.font().setName(*fontName);
     block.setMergeCells(true);
     block.font().setSize(size);
-    block.setHorizontalAlignment(sheet::code::kAlignCenter);
-    block.setVerticalAlignment(sheet::code::kAlignMiddle);
+    align(block, Align::Center);
+    align(block, VAlign::Middle);
     block.setShrinkToFit(true);
 }
 
@@ -36,8 +37,8 @@ void writeCover(sheet::Worksheet& sheet, Form& form) {
     auto progressStep = [&] { form.setProgressPosition(++coverProgress); };
 
     sheet.setName("表紙");
-    sheet.range("A1:J50").font().setName(kPMincho);
-    sheet.range("A1:A50").setRowHeight(16.5);
+    setFont(sheet, "A1:J50", kPMincho);
+    setRowHeight(sheet, "A1:A50", 16.5);
     setUpSinglePage(sheet);
     progressStep();
 
@@ -46,8 +47,8 @@ void writeCover(sheet::Worksheet& sheet, Form& form) {
     title.setMergeCells(true);
     title.setRowHeight(22.5);
     title.font().setSize(20);
-    title.setHorizontalAlignment(sheet::code::kAlignCenter);
-    title.setVerticalAlignment(sheet::code::kAlignMiddle);
+    align(title, Align::Center);
+    align(title, VAlign::Middle);
     title.setShrinkToFit(true);
     title.setValue("施 工 計 画 書");
     progressStep();

@@ -1,7 +1,7 @@
 // The cover: the first sheet of every exported workbook.
 #pragma once
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 #include "inputs/form.h"
 
 namespace krb {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "export/chapter.h"
 #include "export/page_frame.h"
 
 namespace krb {
@@ -11,7 +10,7 @@ namespace krb {
 void writeDividerPage(sheet::Worksheet& sheet, const Form& form, std::string_view chapterNumber,
                       std::string_view title) {
     addPageBreaks(sheet);
-    sheet.range("A1:A50").setRowHeight(16.5);
+    chapters::setRowHeight(sheet, "A1:A50", 16.5);
     setPageColumnWidths(sheet);
     centreOnPage(sheet.pageSetup());
     sheet.setName(chapterNumber);
@@ -20,10 +19,10 @@ void writeDividerPage(sheet::Worksheet& sheet, const Form& form, std::string_vie
     heading.setMergeCells(true);
     heading.font().setName(kMincho);
     heading.setRowHeight(16.5);
-    heading.setHorizontalAlignment(sheet::code::kAlignCenter);
+    chapters::align(heading, chapters::Align::Center);
     heading.setValue(std::string(chapterNumber) + "." + std::string(title));
 
-    setZeroMargins(sheet.pageSetup());
+    chapters::setMargins(sheet.pageSetup());
     paintBand(sheet, form, "J1", "J48");
 }
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 #include "inputs/form.h"
 
 namespace krb {

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "export/chapter_table.h"
+#include "chapters/chapter_table.h"
 #include "export/contents.h"
 #include "export/cover.h"
 #include "export/divider_page.h"
-#include "workbook/application.h"
 
 namespace krb {
 
@@ -29,12 +28,6 @@ void hideProgressStrip(Form& form) {
     form.setCaption("Label255", kExampleNote);
 }
 
-// A chapter whose writer is still to come: its sheet name and tail.
-void writePendingChapter(Chapter& chapter, const ChapterRow& row) {
-    chapter.sheet.setName(chapter.number + "." + std::string(row.title));
-    writeChapterTail(chapter, row.pendingTail);
-}
-
 sheet::Workbook& writeWorkbook(sheet::Application& application, Form& form) {
     sheet::Workbook& workbook = application.workbooksAdd();
     while (workbook.sheetsCount() <= kSheetsNeeded) workbook.sheetsAdd();
@@ -50,11 +43,7 @@ sheet::Workbook& writeWorkbook(sheet::Application& application, Form& form) {
         if (!form.checked(row.box)) continue;
         writeDividerPage(workbook.worksheets(++sheetIndex), form, numbers.number[i], row.title);
         ++sheetIndex;
-        Chapter chapter{form, workbook.worksheets(sheetIndex), numbers.number[i], sheetIndex};
-        if (row.writer)
-            row.writer(chapter);
-        else
-            writePendingChapter(chapter, row);
+        writeChapter(row, form, workbook.worksheets(sheetIndex), numbers.number[i], sheetIndex);
     }
     return workbook;
 }
@@ -65,7 +54,7 @@ ExportedWorkbook Button128Click(Form& form, const sheet::ApplicationFactory& fac
     ExportedWorkbook result;
     try {
         showProgressStrip(form);
-        result.application = factory ? factory() : workbook::createApplication();
+        result.application = factory();
         if (!result.application) throw sheet::SheetError("no spreadsheet application");
         result.workbook = &writeWorkbook(*result.application, form);
         result.application->setVisible(true);

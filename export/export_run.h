@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 #include "inputs/form.h"
 
 namespace krb {
@@ -20,8 +20,8 @@ struct ExportedWorkbook {
 
 // Button128Click. Returns the finished workbook, or an empty result when the
 // run failed (then the form's progress strip and note are restored and the
-// caller shows kExportFailedMessage). The default factory starts the embedded
-// spreadsheet application.
-ExportedWorkbook Button128Click(Form& form, const sheet::ApplicationFactory& factory = {});
+// caller shows kExportFailedMessage). The factory starts the spreadsheet
+// application; the program hands it the embedded one.
+ExportedWorkbook Button128Click(Form& form, const sheet::ApplicationFactory& factory);
 
 }  // namespace krb

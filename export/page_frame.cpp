@@ -2,23 +2,11 @@
 
 namespace krb {
 
-void addPageBreaks(sheet::Worksheet& sheet) {
-    sheet.addVPageBreak(sheet.range("K1", "K1"));
-    sheet.addHPageBreak(sheet.range("A49", "A49"));
-}
+using namespace chapters;
 
-void setPageColumnWidths(sheet::Worksheet& sheet) {
-    sheet.columns(1).setColumnWidth(6);
-    for (int column = 2; column <= 9; ++column) sheet.columns(column).setColumnWidth(8);
-    sheet.columns(10).setColumnWidth(16);
-}
+void addPageBreaks(sheet::Worksheet& sheet) { chapters::addPageBreaks(sheet, "K1", {"A49"}); }
 
-void setZeroMargins(sheet::PageSetup& page) {
-    page.setTopMargin(0);
-    page.setBottomMargin(0);
-    page.setRightMargin(0);
-    page.setLeftMargin(0);
-}
+void setPageColumnWidths(sheet::Worksheet& sheet) { setColumnWidths(sheet, {{1, 1, 6}, {2, 9, 8}, {10, 10, 16}}); }
 
 void centreOnPage(sheet::PageSetup& page) {
     page.setCenterHorizontally(true);
@@ -27,15 +15,13 @@ void centreOnPage(sheet::PageSetup& page) {
 
 void setUpSinglePage(sheet::Worksheet& sheet) {
     sheet::PageSetup& page = sheet.pageSetup();
-    setZeroMargins(page);
+    setMargins(page);
     centreOnPage(page);
     page.setFitToPagesTall(1);
     page.setFitToPagesWide(1);
     addPageBreaks(sheet);
     setPageColumnWidths(sheet);
-    page.setZoom(100);
-    page.setPaperSize(sheet::code::kPaperA4);
-    page.setOrientation(sheet::code::kPortrait);
+    setPrintLayout(page, Paper::A4, Orientation::Portrait);
 }
 
 }  // namespace krb

@@ -1,11 +1,8 @@
-// The page frame shared by the cover and the contents: A4 portrait, one page,
-// columns A to J with a break after J and above row 49.
+// The page frame shared by the cover, the contents and the divider pages:
+// A4 portrait, one page, columns A to J with a break after J and above row 49.
 #pragma once
 
-#include <string_view>
-
-#include "export/chapter.h"
-#include "export/sheet.h"
+#include "chapters/kit.h"
 
 namespace krb {
 
@@ -13,8 +10,6 @@ namespace krb {
 void addPageBreaks(sheet::Worksheet& sheet);
 // Column A 6, B to I 8, J 16 characters wide.
 void setPageColumnWidths(sheet::Worksheet& sheet);
-// Margins top, bottom, right, left := 0, in that order.
-void setZeroMargins(sheet::PageSetup& page);
 void centreOnPage(sheet::PageSetup& page);
 // The whole frame as the cover and the contents set it up, after their fonts
 // and row heights: margins, one page, breaks, widths, A4 portrait at 100%.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 
 namespace krb::workbook {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 
 namespace krb::workbook {
 

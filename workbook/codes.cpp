@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 #include "workbook/palette.h"
 
 namespace krb::workbook {

@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 #include "workbook/application.h"
 #include "workbook/cell_style.h"
 #include "workbook/cell_value.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 #include "workbook/address.h"
 #include "workbook/number_format.h"
 #include "workbook/serial_date.h"

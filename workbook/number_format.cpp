@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 #include "workbook/serial_date.h"
 
 namespace krb::workbook {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 
 namespace krb::workbook {
 

@@ -1,6 +1,6 @@
 #include "workbook/utf8.h"
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 
 namespace krb::workbook {
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "export/export_run.h"
+#include "workbook/application.h"
 #include "files/project_file.h"
 #include "files/settings_file.h"
 
@@ -161,7 +162,7 @@ int runHeadless(const Options& options, const std::string& executablePath) {
     }
 
     if (!options.exportPath.empty()) {  // 6.
-        ExportedWorkbook result = Button128Click(form);
+        ExportedWorkbook result = Button128Click(form, [] { return workbook::createApplication(); });
         if (!result.workbook) {
             std::cerr << kExportFailedMessage << '\n';
             return 1;

@@ -24,6 +24,7 @@
 #include "app/window/window_texts.h"
 #include "app/window/workbook_viewer.h"
 #include "export/export_run.h"
+#include "workbook/application.h"
 #include "files/settings_file.h"
 
 namespace krb::window {
@@ -235,7 +236,7 @@ void Tkoujikeikaku::showScreen(Screen screen) {
 
 void Tkoujikeikaku::Button128Click() {
     guarded([this] {
-        ExportedWorkbook result = krb::Button128Click(*form_);
+        ExportedWorkbook result = krb::Button128Click(*form_, [] { return workbook::createApplication(); });
         if (!result.workbook) {
             QMessageBox::information(this, windowTitle(), qt(kExportFailedMessage));
             return;

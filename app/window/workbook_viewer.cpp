@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-#include "export/output_name.h"
+#include "app/window/output_name.h"
 
 namespace krb {
 

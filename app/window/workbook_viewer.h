@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 
 class QWidget;
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "chapters/chapters.h"
 #include "chapters/outline_rows.h"
 #include "inputs/form.h"
+#include "tests/core/chapter_fixture.h"
 #include "tests/core/export_recording_sheet.h"
 #include "workbook/engine.h"
 
@@ -21,7 +21,8 @@ namespace krb {
 namespace {
 
 using Body = std::map<std::string, std::string>;  // cell address -> shown text
-using Settings = std::vector<std::pair<std::string, std::string>>;
+using testing::Settings;
+using testing::operator+;
 
 constexpr int kSheetIndex = 8;
 
@@ -30,38 +31,11 @@ const std::vector<std::string> kInstallationBoxes = {
     "CheckBox22", "CheckBox29", "CheckBox30", "CheckBox31", "CheckBox32", "CheckBox33", "CheckBox34", "CheckBox35",
     "CheckBox36", "CheckBox37", "CheckBox38", "CheckBox39", "CheckBox40", "CheckBox41"};
 
-void apply(Form& form, const Settings& settings) {
-    for (const auto& [name, value] : settings) {
-        const Control* control = findControl(name);
-        ASSERT_NE(control, nullptr) << name;
-        switch (control->kind) {
-        case Kind::Box:
-        case Kind::Option: form.setChecked(name, value == "1"); break;
-        case Kind::Lines: {
-            std::vector<std::string> lines;
-            for (std::size_t start = 0; start < value.size();) {
-                const std::size_t end = std::min(value.find('\n', start), value.size());
-                lines.push_back(value.substr(start, end - start));
-                start = end + 1;
-            }
-            form.setLines(name, std::move(lines));
-            break;
-        }
-        default: form.setText(name, value);
-        }
-    }
-}
-
 // Each field holds its own name, so a line shows which field went where.
 Settings ownNames(std::initializer_list<const char*> fields) {
     Settings settings;
     for (const char* field : fields) settings.emplace_back(field, field);
     return settings;
-}
-
-Settings operator+(Settings a, const Settings& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 class EquipmentOutline : public ::testing::Test {
@@ -76,12 +50,11 @@ protected:
         for (const std::string& box : kInstallationBoxes) form.setChecked(box, false);
         for (const TradeBlock& block : tradeBlocks()) form.setChecked(block.box, false);
         for (const std::string& box : boxes) form.setChecked(box, true);
-        apply(form, settings);
+        testing::apply(form, settings);
     }
 
     void write() {
-        Chapter chapter{form, *sheet, "3", kSheetIndex};
-        chapters::writeEquipmentOutline(chapter);
+        testing::writeChapter("CheckBox44", form, *sheet, "3", kSheetIndex);
     }
 
     // Every written cell of the body (columns C to I from row 6).
@@ -507,8 +480,7 @@ protected:
         for (const TradeBlock& block : tradeBlocks()) form.setChecked(block.box, false);
     }
     testing::Log write() {
-        Chapter chapter{form, sheet, "3", kSheetIndex};
-        chapters::writeEquipmentOutline(chapter);
+        testing::writeChapter("CheckBox44", form, sheet, "3", kSheetIndex);
         return testing::callsOn(log, 1);
     }
 
@@ -538,7 +510,7 @@ testing::Log withSetUpAndTail(const testing::Log& body) {
 TEST_F(OutlineCalls, PublicAddressLabelsTakeTheirFontFirst) {
     const Settings speakers = kAddressFields + Settings{{"Edit170", ""}, {"ComboBox69", "天井"}, {"ComboBox71", "無し"},
                                                         {"ComboBox73", "無し"}, {"Edit171", "2"}};
-    apply(form, speakers);
+    testing::apply(form, speakers);
     form.setChecked("CheckBox34", true);
     EXPECT_EQ(write(), withSetUpAndTail({"C8 Value 【放送設備】", "E8 FontName ＭＳ 明朝", "E8 Value ア ン プ : ",
                                          "F8 Value ComboBox67", "E9 FontName ＭＳ 明朝", "E9 Value 形    式 :  ",
@@ -548,7 +520,7 @@ TEST_F(OutlineCalls, PublicAddressLabelsTakeTheirFontFirst) {
 
 TEST_F(OutlineCalls, TradeBlockMergedAndAlignedBeforeItsText) {
     const Settings block = {{"RadioButton2", "1"}, {"CheckBox3", "1"}, {"Edit6", "昇降機"}, {"Memo4", "p\nq"}};
-    apply(form, block);
+    testing::apply(form, block);
     EXPECT_EQ(write(), withSetUpAndTail({"C8 Value 【昇降機】", "E8:I9 MergeCells 1", "E8:I9 VerticalAlignment 1",
                                          "E8 Value p\nq"}));
 }

@@ -1,7 +1,7 @@
 // The cover, the contents and the divider page: every call in its order.
 #include <gtest/gtest.h>
 
-#include "export/chapter_table.h"
+#include "chapters/chapter_table.h"
 #include "export/contents.h"
 #include "export/cover.h"
 #include "export/divider_page.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "export/sheet.h"
+#include "sheet/sheet.h"
 #include "workbook/address.h"
 
 namespace krb::testing {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "export/chapter_table.h"
+#include "chapters/chapter_table.h"
 #include "export/export_run.h"
 #include "tests/core/export_recording_sheet.h"
 #include "workbook/engine.h"

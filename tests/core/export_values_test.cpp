@@ -1,10 +1,9 @@
-// The colour number read from ComboBox10, and the workbook's file name.
+// The colour number read from ComboBox10.
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "export/chapter.h"
-#include "export/output_name.h"
+#include "chapters/chapter.h"
 
 namespace krb {
 namespace {
@@ -30,31 +29,6 @@ TEST(ColourNumber, ReadsADecimalIntegerOrFails) {
         else
             EXPECT_THROW(colourNumber(form), sheet::SheetError);
     }
-}
-
-TEST(WorkbookFileName, WrapsTheJobNameAndReplacesWhatAFileNameCannotHold) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"○○ビル新築工事", "施工計画書【○○ビル新築工事】.xlsx"},
-        {"", "施工計画書【】.xlsx"},
-        {"..", "施工計画書【..】.xlsx"},
-        {"A/B\\C:D*E?F\"G<H>I|J", "施工計画書【A_B_C_D_E_F_G_H_I_J】.xlsx"},
-        {"tab\there\nnew\x7f", "施工計画書【tab_here_new_】.xlsx"},
-        {"全角／は残す", "施工計画書【全角／は残す】.xlsx"},
-    };
-    for (const auto& [job, expected] : cases) EXPECT_EQ(workbookFileName(job), expected) << job;
-}
-
-TEST(WorkbookFileName, CutsALongNameOnACharacterBoundary) {
-    std::string job;
-    for (int i = 0; i < 100; ++i) job += "工";  // 300 bytes
-    const std::string name = workbookFileName(job);
-    EXPECT_LE(name.size(), 255u);
-    EXPECT_TRUE(name.ends_with("】.xlsx"));
-    const std::string kept = name.substr(std::string("施工計画書【").size(),
-                                         name.size() - std::string("施工計画書【").size() - std::string("】.xlsx").size());
-    EXPECT_EQ(kept.size() % 3, 0u);
-    EXPECT_EQ(job.substr(0, kept.size()), kept);
-    EXPECT_GT(kept.size(), 200u);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "chapters/chapters.h"
 #include "export/export_run.h"
 #include "inputs/form.h"
+#include "tests/core/chapter_fixture.h"
 #include "workbook/engine.h"
 
 namespace krb {
@@ -20,7 +20,7 @@ namespace {
 using workbook::Border;
 using workbook::Cell;
 using workbook::EngineWorksheet;
-using Settings = std::vector<std::pair<std::string, std::string>>;
+using testing::Settings;
 
 constexpr int kSheetIndex = 12;
 const std::string kPlaceholder = "****/**/**";
@@ -28,33 +28,9 @@ const std::string kSaturday = "土", kSunday = "日", kMonth = "月";
 constexpr Border kHairline{1, 1};
 constexpr int kLeft = 0, kRight = 1, kTop = 2, kBottom = 3;  // CellStyle::borders
 
-// A form as at creation on 2020/5/1 (document date 2020, 5, 1), then changed.
-std::unique_ptr<Form> createdForm(const Settings& changes) {
-    auto form = std::make_unique<Form>();
-    form->FormCreate(Date{2020, 5, 1}, "/opt/kanrobe/kanrobe");
-    for (const auto& [name, value] : changes) {
-        if (findControl(name)->kind == Kind::Box)
-            form->setChecked(name, value == "1");
-        else
-            form->setText(name, value);
-    }
-    return form;
-}
-
 // The schedule written as chapter 6 on a fresh workbook.
-struct Schedule {
-    std::unique_ptr<Form> form;
-    std::unique_ptr<sheet::Application> app = workbook::createApplication();
-    sheet::Worksheet* sheet = nullptr;
-
-    explicit Schedule(const Settings& changes) : form(createdForm(changes)) {
-        sheet = &app->workbooksAdd().worksheets(1);
-        Chapter chapter{*form, *sheet, "6", kSheetIndex};
-        chapters::writeOverallSchedule(chapter);
-    }
-    const EngineWorksheet& ws() const { return workbook::inspect(*sheet); }
-    std::string text(std::string_view address) const { return ws().text(address); }
-    const workbook::CellStyle& style(std::string_view address) const { return ws().style(address); }
+struct Schedule : testing::ChapterSheet {
+    explicit Schedule(const Settings& changes) : ChapterSheet("CheckBox47", changes, "6", kSheetIndex) {}
 };
 
 std::string column(int number) {
@@ -75,8 +51,8 @@ std::vector<int> tierFirstRows(const Schedule& s) {
 
 TEST(OverallSchedule, PlaceholderStartsAtTheDocumentMonthAndIsWrittenBack) {
     Schedule s(Settings{{"ComboBox96", "1"}});
-    EXPECT_EQ(s.form->text("Edit214"), "2020/5/1");
-    EXPECT_EQ(s.form->kidou, 0);
+    EXPECT_EQ(s.form.text("Edit214"), "2020/5/1");
+    EXPECT_EQ(s.form.kidou, 0);
 
     // The chart starts the day before: 2020/4/30, a date value shown as its day.
     const Cell* first = s.ws().cell(4, 3);
@@ -143,13 +119,13 @@ TEST(OverallSchedule, SheetFrameHeadingAndTail) {
     EXPECT_EQ(s.text("BO1"), "  P6");
     EXPECT_EQ(s.text("B1"), "     6.全体工程表");
     EXPECT_TRUE(s.style("B1").bold);
-    EXPECT_EQ(s.form->progressPosition(), kSheetIndex);
+    EXPECT_EQ(s.form.progressPosition(), kSheetIndex);
 }
 
 TEST(OverallSchedule, MonthLabelsAtEachTierStartAndEachFirstDay) {
     // Starts 2020/5/19 (the day before 5/20); tier 2 begins 66 days on, 7/24.
     Schedule s({{"Edit214", "2020/05/20"}, {"ComboBox96", "2"}});
-    EXPECT_EQ(s.form->text("Edit214"), "2020/05/20");
+    EXPECT_EQ(s.form.text("Edit214"), "2020/05/20");
     struct Label {
         const char* cell;
         const char* month;
@@ -318,10 +294,12 @@ TEST(OverallSchedule, OnlyUnderstoodInputsReachTheFormAndTheWorkbook) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.changes.front().first + "=" + c.changes.front().second);
-        auto form = createdForm(c.changes);
+        auto form = std::make_unique<Form>();
+        testing::createForm(*form);
+        testing::apply(*form, c.changes);
         const std::string before = form->text("Edit214");
         form->setChecked("CheckBox47", true);
-        ExportedWorkbook result = Button128Click(*form);
+        ExportedWorkbook result = Button128Click(*form, [] { return workbook::createApplication(); });
         EXPECT_EQ(result.workbook != nullptr, c.startAfter != nullptr);
         EXPECT_EQ(form->text("Edit214"), c.startAfter ? c.startAfter : before);
         if (!c.startAfter && c.changes.front().first != "Edit214") {

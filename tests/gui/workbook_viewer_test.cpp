@@ -1,11 +1,13 @@
 // Showing a finished workbook: it is saved under its document name in a
 // folder only the user can read, and handed to the desktop's file opener.
+// The document name itself is checked first.
 // The opener is replaced by a recorder, so no real program starts.
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 #include <QtTest>
 
+#include "app/window/output_name.h"
 #include "app/window/workbook_viewer.h"
 #include "workbook/application.h"
 
@@ -31,6 +33,31 @@ class WorkbookViewerTest : public QObject {
 private slots:
     void initTestCase() { QDesktopServices::setUrlHandler("file", &opened_, "open"); }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
+
+    void fileNameWrapsTheJobNameAndReplacesWhatAFileNameCannotHold() {
+        const std::pair<std::string, std::string> cases[] = {
+            {"○○ビル新築工事", "施工計画書【○○ビル新築工事】.xlsx"},
+            {"", "施工計画書【】.xlsx"},
+            {"..", "施工計画書【..】.xlsx"},
+            {"A/B\\C:D*E?F\"G<H>I|J", "施工計画書【A_B_C_D_E_F_G_H_I_J】.xlsx"},
+            {"tab\there\nnew\x7f", "施工計画書【tab_here_new_】.xlsx"},
+            {"全角／は残す", "施工計画書【全角／は残す】.xlsx"},
+        };
+        for (const auto& [job, expected] : cases) QCOMPARE(krb::workbookFileName(job), expected);
+    }
+
+    void fileNameCutsALongNameOnACharacterBoundary() {
+        std::string job;
+        for (int i = 0; i < 100; ++i) job += "工";  // 300 bytes
+        const std::string name = krb::workbookFileName(job);
+        const std::string before = "施工計画書【", after = "】.xlsx";
+        QVERIFY(name.size() <= 255u);
+        QVERIFY(name.ends_with(after));
+        const std::string kept = name.substr(before.size(), name.size() - before.size() - after.size());
+        QCOMPARE(kept.size() % 3, 0u);
+        QCOMPARE(job.substr(0, kept.size()), kept);
+        QVERIFY(kept.size() > 200u);
+    }
 
     void savesPrivatelyUnderTheDocumentNameAndOpensIt() {
         auto application = krb::workbook::createApplication();

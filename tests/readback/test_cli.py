@@ -1,15 +1,14 @@
 """The headless command line as a user runs it: exit codes, the usage, and
 the settings file it writes."""
 import os
-import subprocess
 import tempfile
 import unittest
 
-KANROBE = os.path.join(os.environ.get("KANROBE_BIN", ""), "kanrobe")
+from kanrobe import run
 
 
 def kanrobe(*args):
-    return subprocess.run([KANROBE, *args], capture_output=True, timeout=120)
+    return run("kanrobe", *args, check=False)
 
 
 class CommandLine(unittest.TestCase):

@@ -1,18 +1,19 @@
 """Reads the engine's sample workbook back with openpyxl, an independent reader."""
 
 import os
-import subprocess
 import tempfile
 import unittest
 
 import openpyxl
+
+from kanrobe import run
 
 
 def setUpModule():
     global PATH, BOOK, VALUES
     folder = tempfile.mkdtemp()
     PATH = os.path.join(folder, "sample.xlsx")
-    subprocess.run([os.path.join(os.environ["KANROBE_BIN"], "engine_sample"), PATH], check=True)
+    run("engine_sample", PATH)
     BOOK = openpyxl.load_workbook(PATH)
     VALUES = openpyxl.load_workbook(PATH, data_only=True)
 

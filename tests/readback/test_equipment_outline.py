@@ -1,14 +1,10 @@
 """The equipment outline sheet as a user opens it in a saved workbook."""
-import os
-import subprocess
 import tempfile
 import unittest
 
-import openpyxl
 
-KANROBE = os.path.join(os.environ.get("KANROBE_BIN", ""), "kanrobe")
+from kanrobe import chapter_sheet
 TITLE = "1.設備概要"
-CHAPTER_BOXES = ["CheckBox%d" % n for n in range(42, 59)]
 INSTALLATION_BOXES = ["CheckBox%d" % n for n in
                       [4, 5, 11, 12, 13, 14, 17, 21, 22, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41]]
 
@@ -27,14 +23,9 @@ FULL_JOB = [b + "=1" for b in INSTALLATION_BOXES + ["CheckBox15", "CheckBox16", 
 def export(workdir, *sets):
     """Runs the headless export with only the outline chapter ticked; returns
     the outline sheet of the saved workbook."""
-    out = os.path.join(workdir, "out.xlsx")
-    args = [KANROBE, "--export", out, "--settings-dir", workdir, "--today", "2020/5/1"]
-    for s in [b + "=0" for b in CHAPTER_BOXES] + ["CheckBox44=1", "ComboBox10=55"] + list(sets):
-        args += ["--set", s]
-    done = subprocess.run(args, capture_output=True, text=True, timeout=120)
-    if done.returncode != 0:
-        raise AssertionError(done.stderr)
-    return openpyxl.load_workbook(out)[TITLE]
+    sheet = chapter_sheet(workdir, "CheckBox44", *sets)
+    assert sheet.title == TITLE, sheet.title
+    return sheet
 
 
 def written(sheet, first_row=6):

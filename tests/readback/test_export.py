@@ -7,17 +7,10 @@ import unittest
 
 import openpyxl
 
-KANROBE = os.path.join(os.environ.get("KANROBE_BIN", ""), "kanrobe")
-FAILED = "エラーがありましたので中止しました、情報を確認してからやり直してください。"
-BOXES = ["CheckBox%d" % n for n in range(42, 59)]
+from kanrobe import CHAPTER_BOXES as BOXES, FAILED, KANROBE, export, ticked
 TITLES = ["総則", "工事概要", "設備概要", "工事監理体制", "施工管理体制", "全体工程表", "仮設計画",
           "機器搬入計画(一般事項)", "機器搬入計画(重量物)", "官公庁届出書類一覧表", "工事区分確認表",
           "主要資材メーカーリスト", "施工図作成予定表", "安全管理", "緊急連絡体制", "検査計画", "引渡計画"]
-
-
-def ticked(*boxes):
-    """--set values that tick exactly these chapter boxes."""
-    return ["%s=%d" % (box, box in boxes) for box in BOXES]
 
 
 class Export:
@@ -25,11 +18,7 @@ class Export:
 
     def __init__(self, *sets):
         self.tmp = tempfile.TemporaryDirectory()
-        self.out = os.path.join(self.tmp.name, "out.xlsx")
-        args = [KANROBE, "--export", self.out, "--settings-dir", self.tmp.name, "--today", "2020/5/1"]
-        for s in sets:
-            args += ["--set", s]
-        self.done = subprocess.run(args, capture_output=True, text=True, timeout=120)
+        self.done, self.out = export(self.tmp.name, *sets)
 
     def book(self):
         if self.done.returncode != 0:

@@ -1,19 +1,10 @@
 """Files we write, read back with an independent Windows-31J codec
 (Python's cp932), and our codec held against it over every code."""
 import os
-import subprocess
 import tempfile
 import unittest
 
-BIN = os.environ.get("KANROBE_BIN", "")
-
-
-def run(*args, check=True):
-    result = subprocess.run([os.path.join(BIN, args[0]), *args[1:]],
-                            capture_output=True, timeout=120)
-    if check and result.returncode != 0:
-        raise AssertionError(f"{args} exited {result.returncode}: {result.stderr.decode(errors='replace')}")
-    return result
+from kanrobe import run
 
 
 def cp932(code):

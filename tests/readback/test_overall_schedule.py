@@ -1,15 +1,14 @@
 """The overall schedule sheet as a user opens it in a saved workbook."""
 import datetime
 import os
-import subprocess
 import tempfile
 import unittest
 
 import openpyxl
 from openpyxl.utils.datetime import from_excel
 
-KANROBE = os.path.join(os.environ.get("KANROBE_BIN", ""), "kanrobe")
-FAILED = "エラーがありましたので中止しました、情報を確認してからやり直してください。"
+import kanrobe
+from kanrobe import FAILED
 TITLE = ".全体工程表"
 WEEKDAY_FORMULA = '=CHOOSE(WEEKDAY(C4,1),"日","月","火","水","木","金","土")'
 
@@ -20,12 +19,7 @@ BLUE, RED, IVORY = "0000FF", "FF0000", "FFFFCC"
 def export(workdir, *sets):
     """Runs the headless export with a 2020/5/1 document date; returns the
     finished process and the path of the workbook it was asked to write."""
-    out = os.path.join(workdir, "out.xlsx")
-    args = [KANROBE, "--export", out, "--settings-dir", workdir, "--today", "2020/5/1",
-            "--set", "CheckBox47=1"]
-    for s in sets:
-        args += ["--set", s]
-    return subprocess.run(args, capture_output=True, text=True, timeout=120), out
+    return kanrobe.export(workdir, "CheckBox47=1", *sets)
 
 
 def rgb(colour):

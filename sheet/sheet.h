@@ -35,6 +35,7 @@ inline std::string columnLetters(int column) {  // 1 -> "A", 68 -> "BP"
     return letters;
 }
 inline std::string cellName(int row, int column) { return columnLetters(column) + std::to_string(row); }
+inline std::string cellName(int row, std::string_view column) { return std::string(column) + std::to_string(row); }
 
 // A calendar date written to a cell as a date value.
 struct CellDate {
@@ -81,10 +82,10 @@ class Range;
 class Font {
 public:
     Font(CellOps& ops, Area area) : ops_(ops), area_(area) {}
-    void setName(std::string_view name) { ops_.setFontName(area_, name); }
-    void setSize(double points) { ops_.setFontSize(area_, points); }
-    void setBold(bool on) { ops_.setFontBold(area_, on); }
-    void setColorIndex(int index) { ops_.setFontColorIndex(area_, index); }
+    void setName(std::string_view name) const { ops_.setFontName(area_, name); }
+    void setSize(double points) const { ops_.setFontSize(area_, points); }
+    void setBold(bool on) const { ops_.setFontBold(area_, on); }
+    void setColorIndex(int index) const { ops_.setFontColorIndex(area_, index); }
 private:
     CellOps& ops_;
     Area area_;
@@ -93,7 +94,7 @@ private:
 class Interior {
 public:
     Interior(CellOps& ops, Area area) : ops_(ops), area_(area) {}
-    void setColorIndex(int index) { ops_.setInteriorColorIndex(area_, index); }
+    void setColorIndex(int index) const { ops_.setInteriorColorIndex(area_, index); }
 private:
     CellOps& ops_;
     Area area_;
@@ -103,8 +104,8 @@ private:
 class Border {
 public:
     Border(CellOps& ops, Area area, int edge) : ops_(ops), area_(area), edge_(edge) {}
-    void setLineStyle(int style) { ops_.setBorderLineStyle(area_, edge_, style); }
-    void setWeight(int weight) { ops_.setBorderWeight(area_, edge_, weight); }
+    void setLineStyle(int style) const { ops_.setBorderLineStyle(area_, edge_, style); }
+    void setWeight(int weight) const { ops_.setBorderWeight(area_, edge_, weight); }
 private:
     CellOps& ops_;
     Area area_;
@@ -116,18 +117,18 @@ public:
     Range(CellOps& ops, Area area) : ops_(ops), area_(area) {}
     const Area& area() const { return area_; }
 
-    void setValue(std::string_view text) { ops_.setValue(area_, text); }
-    void setValue(CellDate date) { ops_.setDate(area_, date); }
+    void setValue(std::string_view text) const { ops_.setValue(area_, text); }
+    void setValue(CellDate date) const { ops_.setDate(area_, date); }
     std::string value() const { return ops_.value(area_); }
     Font font() const { return {ops_, area_}; }
     Interior interior() const { return {ops_, area_}; }
     Border borders(int edge) const { return {ops_, area_, edge}; }
-    void setMergeCells(bool on) { ops_.setMergeCells(area_, on); }
-    void setShrinkToFit(bool on) { ops_.setShrinkToFit(area_, on); }
-    void setHorizontalAlignment(int code) { ops_.setHorizontalAlignment(area_, code); }
-    void setVerticalAlignment(int code) { ops_.setVerticalAlignment(area_, code); }
-    void setRowHeight(double points) { ops_.setRowHeight(area_, points); }
-    void setNumberFormatLocal(std::string_view format) { ops_.setNumberFormatLocal(area_, format); }
+    void setMergeCells(bool on) const { ops_.setMergeCells(area_, on); }
+    void setShrinkToFit(bool on) const { ops_.setShrinkToFit(area_, on); }
+    void setHorizontalAlignment(int code) const { ops_.setHorizontalAlignment(area_, code); }
+    void setVerticalAlignment(int code) const { ops_.setVerticalAlignment(area_, code); }
+    void setRowHeight(double points) const { ops_.setRowHeight(area_, points); }
+    void setNumberFormatLocal(std::string_view format) const { ops_.setNumberFormatLocal(area_, format); }
 
 private:
     CellOps& ops_;

@@ -1,4 +1,4 @@
-#include "export/output_name.h"
+#include "app/window/output_name.h"
 
 namespace krb {
 

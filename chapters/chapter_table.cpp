@@ -1,6 +1,8 @@
-#include "export/chapter_table.h"
+#include "chapters/chapter_table.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "chapters/chapters.h"
 
@@ -8,15 +10,15 @@ namespace krb {
 
 namespace {
 
-// pendingTail: band first, band last, white font first, last, label cell, label prefix,
-// and the band repeated on the first row of further pages.
+// Tail: band first, band last, white font first, last, label cell, label
+// prefix, and the band repeated on the first row of further pages.
 constexpr std::array<ChapterRow, 17> kChapters{{
     {"CheckBox42", "総則", nullptr, {"A1", "J1", "J1", "J1", "J1", "                   P"}},
     {"CheckBox43", "工事概要", nullptr, {"A1", "J1", "J1", "J1", "J1", "                    P"}},
-    {"CheckBox44", "設備概要", chapters::writeEquipmentOutline, {}},
+    {"CheckBox44", "設備概要", chapters::writeEquipmentOutline, {"A1", "J1", "J1", "J1", "J1", "                    P"}},
     {"CheckBox45", "工事監理体制", nullptr, {"A1", "Y1", "Y1", "Y1", "Y1", "P"}},
     {"CheckBox46", "施工管理体制", nullptr, {"A1", "Y1", "Y1", "Y1", "Y1", "P"}},
-    {"CheckBox47", "全体工程表", chapters::writeOverallSchedule, {}},
+    {"CheckBox47", "全体工程表", chapters::writeOverallSchedule, {"A1", "BP1", "A1", "BP1", "BO1", "  P"}},
     {"CheckBox48", "仮設計画", nullptr, {"A1", "K1", "A1", "K1", "k1", "P", {"A49:K49"}}},
     {"CheckBox49", "機器搬入計画(一般事項)", nullptr, {"A1", "V1", "A1", "V1", "V1", "P", {"A49:V49", "A97:V97"}}},
     {"CheckBox50", "機器搬入計画(重量物)", nullptr, {"A1", "K1", "A1", "K1", "k1", "P", {"A49:K49"}}},
@@ -30,8 +32,26 @@ constexpr std::array<ChapterRow, 17> kChapters{{
     {"CheckBox58", "引渡計画", nullptr, {"A1", "J1", "A1", "J1", "J1", "            P"}},
 }};
 
+// A chapter whose writer is still to come: its sheet name and tail.
+void writePendingChapter(Chapter& chapter) {
+    chapter.sheet.setName(chapter.heading());
+    chapter.showProgress();
+    chapter.writeTail();
+}
+
 }  // namespace
 
 std::span<const ChapterRow> chapterTable() { return kChapters; }
+
+const ChapterRow& chapterRow(std::string_view box) {
+    for (const ChapterRow& row : kChapters)
+        if (row.box == box) return row;
+    throw std::out_of_range("no chapter is ticked by " + std::string(box));
+}
+
+void writeChapter(const ChapterRow& row, Form& form, sheet::Worksheet& sheet, std::string number, int sheetIndex) {
+    Chapter chapter{form, sheet, std::move(number), sheetIndex, row.title, row.tail};
+    (row.writer ? row.writer : writePendingChapter)(chapter);
+}
 
 }  // namespace krb

@@ -1,4 +1,4 @@
-#include "export/chapter.h"
+#include "chapters/chapter.h"
 
 #include <charconv>
 #include <climits>
@@ -45,14 +45,15 @@ void paintBand(sheet::Worksheet& sheet, const Form& form, std::string_view first
     sheet.range(first, last).interior().setColorIndex(colour);
 }
 
-void writeChapterTail(Chapter& chapter, const ChapterTail& tail) {
-    chapter.form.setProgressPosition(chapter.sheetIndex);
-    const int colour = colourNumber(chapter.form);
-    chapter.sheet.range(tail.bandFirst, tail.bandLast).interior().setColorIndex(colour);
+void Chapter::showProgress() const { form.setProgressPosition(sheetIndex); }
+
+void Chapter::writeTail() const {
+    const int colour = colourNumber(form);
+    sheet.range(tail.bandFirst, tail.bandLast).interior().setColorIndex(colour);
     for (std::string_view repeat : tail.bandRepeats)
-        if (!repeat.empty()) chapter.sheet.range(repeat).interior().setColorIndex(colour);
-    chapter.sheet.range(tail.whiteFirst, tail.whiteLast).font().setColorIndex(2);
-    chapter.sheet.range(tail.labelCell).setValue(std::string(tail.labelPrefix) + chapter.number);
+        if (!repeat.empty()) sheet.range(repeat).interior().setColorIndex(colour);
+    sheet.range(tail.whiteFirst, tail.whiteLast).font().setColorIndex(2);
+    sheet.range(tail.labelCell).setValue(std::string(tail.labelPrefix) + number);
 }
 
 }  // namespace krb

@@ -1,0 +1,63 @@
+// What every chapter sheet writer is given (the inputs, its worksheet, its
+// number and its row of the chapter table) and the frame pieces every sheet
+// of the document shares: the colour number, the colour band and the tail.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "inputs/form.h"
+#include "sheet/sheet.h"
+
+namespace krb {
+
+// The two typefaces the document is set in.
+inline constexpr std::string_view kMincho = "ＭＳ 明朝";
+inline constexpr std::string_view kPMincho = "ＭＳ Ｐ明朝";
+
+// The end of a chapter sheet: the band over bandFirst:bandLast, then over
+// each of bandRepeats (the first row of a further page, as "A49:K49"); white
+// font on whiteFirst:whiteLast; the label cell := labelPrefix + chapter
+// number (labelPrefix is the run of blanks and "P").
+struct ChapterTail {
+    std::string_view bandFirst, bandLast;
+    std::string_view whiteFirst, whiteLast;
+    std::string_view labelCell;
+    std::string_view labelPrefix;
+    std::array<std::string_view, 2> bandRepeats{};  // unused ones empty
+};
+
+struct Chapter {
+    Form& form;
+    sheet::Worksheet& sheet;
+    std::string number;       // handed out by the contents ("1", "2", ...)
+    int sheetIndex = 0;       // index of the chapter sheet in the workbook
+    std::string_view title;   // from the chapter table
+    ChapterTail tail;         // from the chapter table
+
+    // number + "." + title: the sheet's name and its heading.
+    std::string heading() const { return number + "." + std::string(title); }
+    const std::string& text(std::string_view field) const { return form.text(field); }
+
+    // The progress bar's position := the sheet index.
+    void showProgress() const;
+    // Band, white font and page label, in that order.
+    void writeTail() const;
+};
+
+using ChapterWriter = void (*)(Chapter&);
+
+// A number typed into a field, read as the spreadsheet's integer conversion
+// does: leading blanks, an optional sign, decimal digits and nothing after
+// them, within int. Throws sheet::SheetError otherwise.
+int integerValue(std::string_view text);
+
+// The colour number: the text of ComboBox10 as a decimal integer, read now.
+// Throws sheet::SheetError when it is not one.
+int colourNumber(const Form& form);
+
+// Colour band: the range painted with the colour number.
+void paintBand(sheet::Worksheet& sheet, const Form& form, std::string_view first, std::string_view last);
+
+}  // namespace krb

@@ -1,0 +1,91 @@
+#include "chapters/kit.h"
+
+namespace krb::chapters {
+
+void setFont(sheet::Worksheet& sheet, std::string_view range, std::string_view typeface) {
+    sheet.range(range).font().setName(typeface);
+}
+
+void setRowHeight(sheet::Worksheet& sheet, std::string_view range, double points) {
+    sheet.range(range).setRowHeight(points);
+}
+
+void setMargins(sheet::PageSetup& page, Margins margins) {
+    page.setTopMargin(margins.top);
+    page.setBottomMargin(margins.bottom);
+    page.setRightMargin(margins.right);
+    page.setLeftMargin(margins.left);
+}
+
+void addColumnBreak(sheet::Worksheet& sheet, std::string_view cell) { sheet.addVPageBreak(sheet.range(cell, cell)); }
+
+void addRowBreak(sheet::Worksheet& sheet, std::string_view cell) { sheet.addHPageBreak(sheet.range(cell, cell)); }
+
+void addPageBreaks(sheet::Worksheet& sheet, std::string_view column, std::initializer_list<std::string_view> rows) {
+    addColumnBreak(sheet, column);
+    for (std::string_view row : rows) addRowBreak(sheet, row);
+}
+
+void setColumnWidths(sheet::Worksheet& sheet, std::initializer_list<ColumnRun> runs) {
+    for (const ColumnRun& run : runs)
+        for (int column = run.first; column <= run.last; ++column) sheet.columns(column).setColumnWidth(run.width);
+}
+
+void setPrintLayout(sheet::PageSetup& page, Paper paper, Orientation orientation, std::optional<int> zoom) {
+    if (zoom) page.setZoom(*zoom);
+    page.setPaperSize(int(paper));
+    page.setOrientation(int(orientation));
+}
+
+void writeTitle(const Chapter& chapter, std::string_view cell, std::string_view indent) {
+    sheet::Range title = chapter.sheet.range(cell);
+    title.setValue(std::string(indent) + chapter.heading());
+    title.font().setBold(true);
+}
+
+void writeSiteLine(const Chapter& chapter, std::string_view cell) {
+    chapter.sheet.range(cell).setValue("現場名 【 " + chapter.text("Edit55") + " 】 作業所");
+}
+
+void writeTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
+    for (const CellText& text : texts) sheet.range(text.cell).setValue(text.text);
+}
+
+void drawEdge(const sheet::Range& range, Edge edge, Line line) {
+    sheet::Border border = range.borders(int(edge));
+    if (line.weight) border.setWeight(int(*line.weight));
+    border.setLineStyle(int(line.style));
+}
+
+void drawEdge(sheet::Worksheet& sheet, std::string_view range, Edge edge, Line line) {
+    drawEdge(sheet.range(range), edge, line);
+}
+
+void align(const sheet::Range& range, Align alignment) {
+    range.setHorizontalAlignment(int(alignment));
+}
+
+void align(const sheet::Range& range, VAlign alignment) { range.setVerticalAlignment(int(alignment)); }
+
+void setFill(const sheet::Range& range, int colorIndex) { range.interior().setColorIndex(colorIndex); }
+
+void RunningRow::write(std::initializer_list<RowCell> cells) {
+    for (const RowCell& cell : cells) {
+        sheet::Range range = sheet_.range(this->cell(cell.column));
+        if (!cell.typeface.empty()) range.font().setName(cell.typeface);
+        range.setValue(cell.value);
+    }
+}
+
+void RunningRow::nextRow(std::initializer_list<RowCell> cells) {
+    ++row_;
+    write(cells);
+}
+
+void RunningRow::mergeDown(std::string_view first, std::string_view last, int height) {
+    sheet::Range range = sheet_.range(cell(first), cell(last, height - 1));
+    range.setMergeCells(true);
+    align(range, VAlign::Top);
+}
+
+}  // namespace krb::chapters
