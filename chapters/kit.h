@@ -38,8 +38,8 @@ inline constexpr Line kFrameLine{LineStyle::HeavyFrame, std::nullopt};     // Li
 
 // -- Added with the table chapters
 inline constexpr Line kPlainLine{LineStyle::Continuous, std::nullopt};     // LineStyle 1 alone
-// Font and fill colours the sheets name (the palette's ColorIndex).
-inline constexpr int kWhite = 2, kRed = 3;
+// Red in the palette's ColorIndex: marks and labels that must stand out.
+inline constexpr int kRed = 3;
 
 // ---- Sheet set-up
 
