@@ -7,5 +7,9 @@ namespace krb::chapters {
 
 void writeEquipmentOutline(Chapter& chapter);  // 設備概要
 void writeOverallSchedule(Chapter& chapter);   // 全体工程表
+void writeFilingsToAuthorities(Chapter& chapter);  // 官公庁届出書類一覧表
+void writeWorkDivision(Chapter& chapter);          // 工事区分確認表
+void writeMainMaterials(Chapter& chapter);         // 主要資材メーカーリスト
+void writeShopDrawingSchedule(Chapter& chapter);   // 施工図作成予定表
 
 }  // namespace krb::chapters

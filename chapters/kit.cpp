@@ -1,5 +1,8 @@
 #include "chapters/kit.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace krb::chapters {
 
 void setFont(sheet::Worksheet& sheet, std::string_view range, std::string_view typeface) {
@@ -37,6 +40,18 @@ void setPrintLayout(sheet::PageSetup& page, Paper paper, Orientation orientation
     page.setOrientation(int(orientation));
 }
 
+// -- Added with the table chapters
+
+void setUpPortraitPage(sheet::Worksheet& sheet, std::string_view columnBreak, std::initializer_list<ColumnRun> widths) {
+    sheet::PageSetup& page = sheet.pageSetup();
+    setMargins(page);
+    addPageBreaks(sheet, columnBreak, {"A49"});
+    setColumnWidths(sheet, widths);
+    page.setZoom(100);
+    page.setCenterHorizontally(true);
+    setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
+}
+
 void writeTitle(const Chapter& chapter, std::string_view cell, std::string_view indent) {
     sheet::Range title = chapter.sheet.range(cell);
     title.setValue(std::string(indent) + chapter.heading());
@@ -69,6 +84,16 @@ void align(const sheet::Range& range, VAlign alignment) { range.setVerticalAlign
 
 void setFill(const sheet::Range& range, int colorIndex) { range.interior().setColorIndex(colorIndex); }
 
+// -- Added with the table chapters
+
+void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
+    for (const CellText& text : texts) {
+        sheet::Range cell = sheet.range(text.cell);
+        align(cell, Align::Center);
+        cell.setValue(text.text);
+    }
+}
+
 void RunningRow::write(std::initializer_list<RowCell> cells) {
     for (const RowCell& cell : cells) {
         sheet::Range range = sheet_.range(this->cell(cell.column));
@@ -86,6 +111,65 @@ void RunningRow::mergeDown(std::string_view first, std::string_view last, int he
     sheet::Range range = sheet_.range(cell(first), cell(last, height - 1));
     range.setMergeCells(true);
     align(range, VAlign::Top);
+}
+
+// ---- Ruled tables (added with the table chapters)
+
+namespace {
+
+sheet::Range block(sheet::Worksheet& sheet, int firstRow, int firstColumn, int lastRow, int lastColumn) {
+    return sheet.range(sheet::cellName(firstRow, firstColumn), sheet::cellName(lastRow, lastColumn));
+}
+
+}  // namespace
+
+void drawRuledTable(sheet::Worksheet& sheet, const RuledTable& table) {
+    const sheet::Area header = sheet.parseArea(table.headerLines), body = sheet.parseArea(table.body);
+    const int top = header.firstRow, bottom = body.lastRow;
+    const int left = body.firstCol, right = body.lastCol;
+
+    drawEdge(sheet, table.headerLines, Edge::Top, kFrameLine);
+    drawEdge(block(sheet, top, left - 1, bottom, left - 1), Edge::Right, kFrameLine);
+    drawEdge(block(sheet, top, right + 1, bottom, right + 1), Edge::Left, kFrameLine);
+    const sheet::Range rows = sheet.range(table.body);
+    align(rows, Align::Center);
+    drawEdge(rows, Edge::Top, table.rowLine);
+    drawEdge(sheet, table.columnLines, Edge::Left, kPlainLine);
+    drawEdge(block(sheet, bottom, left, bottom, right), Edge::Bottom, kFrameLine);
+}
+
+// ---- Conditions of conditional lists (added with the table chapters)
+
+Condition always() {
+    return Condition([](const Form&) { return true; });
+}
+
+Condition ticked(std::string_view boxOrOption) {
+    return Condition([box = std::string(boxOrOption)](const Form& form) { return form.checked(box); });
+}
+
+Condition anyTicked(std::initializer_list<std::string_view> boxes) {
+    return Condition([boxes = std::vector<std::string>(boxes.begin(), boxes.end())](const Form& form) {
+        return std::any_of(boxes.begin(), boxes.end(), [&form](const std::string& box) { return form.checked(box); });
+    });
+}
+
+Condition textIs(std::string_view field, std::string_view text) {
+    return Condition([field = std::string(field), text = std::string(text)](const Form& form) {
+        return form.text(field) == text;
+    });
+}
+
+Condition textIsNot(std::string_view field, std::string_view text) {
+    return Condition([is = textIs(field, text)](const Form& form) { return !is(form); });
+}
+
+Condition operator&&(Condition a, Condition b) {
+    return Condition([a = std::move(a), b = std::move(b)](const Form& form) { return a(form) && b(form); });
+}
+
+Condition operator||(Condition a, Condition b) {
+    return Condition([a = std::move(a), b = std::move(b)](const Form& form) { return a(form) || b(form); });
 }
 
 }  // namespace krb::chapters

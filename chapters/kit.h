@@ -4,10 +4,12 @@
 // an edge can never be passed as a line style.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "chapters/chapter.h"
 
@@ -33,6 +35,11 @@ inline constexpr Line kHeavyLine{LineStyle::HeavyFrame, Weight::Medium};  // Wei
 inline constexpr Line kThinLine{LineStyle::Continuous, Weight::Thin};      // Weight 2, LineStyle 1
 inline constexpr Line kHairLine{LineStyle::Continuous, Weight::Hairline};  // Weight 1, LineStyle 1
 inline constexpr Line kFrameLine{LineStyle::HeavyFrame, std::nullopt};     // LineStyle 12 alone
+
+// -- Added with the table chapters
+inline constexpr Line kPlainLine{LineStyle::Continuous, std::nullopt};     // LineStyle 1 alone
+// Red in the palette's ColorIndex: marks and labels that must stand out.
+inline constexpr int kRed = 3;
 
 // ---- Sheet set-up
 
@@ -61,6 +68,12 @@ void setColumnWidths(sheet::Worksheet& sheet, std::initializer_list<ColumnRun> r
 // orientation, in that order.
 void setPrintLayout(sheet::PageSetup& page, Paper paper, Orientation orientation, std::optional<int> zoom = 100);
 
+// -- Added with the table chapters
+// The page of a portrait A4 sheet one page wide, in this order: no margins;
+// page breaks before the column of `columnBreak` ("L1") and before row 49;
+// the column widths; Zoom 100, centred across, A4, portrait.
+void setUpPortraitPage(sheet::Worksheet& sheet, std::string_view columnBreak, std::initializer_list<ColumnRun> widths);
+
 // The chapter's heading (number + "." + title) in `cell` after `indent`, bold.
 void writeTitle(const Chapter& chapter, std::string_view cell = "B5", std::string_view indent = {});
 // "現場名 【 " + project name + " 】 作業所" in `cell`.
@@ -82,6 +95,10 @@ void drawEdge(const sheet::Range& range, Edge edge, Line line);
 void align(const sheet::Range& range, Align alignment);
 void align(const sheet::Range& range, VAlign alignment);
 void setFill(const sheet::Range& range, int colorIndex);
+
+// -- Added with the table chapters
+// Each cell centred, then its text: a table's header row.
+void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts);
 
 // ---- The running row
 
@@ -116,5 +133,48 @@ private:
     sheet::Worksheet& sheet_;
     int row_;
 };
+
+// ---- Ruled tables (added with the table chapters)
+
+// A ruled table, given by the ranges its steps name. It is drawn in this
+// order: a heavy line over each row of `headerLines`; the heavy left and right
+// frames beside the table (the right edge of the column before it, the left
+// edge of the column after it) from the header's first row to the body's
+// last; the body centred, then `rowLine` over each of its rows; the column
+// lines (left edges, LineStyle 1) over `columnLines`; the heavy line under
+// the body's last row.
+struct RuledTable {
+    std::string headerLines;  // "B7:G8"
+    std::string body;         // "B9:G45"
+    Line rowLine;
+    std::string columnLines;  // "B7:G45"
+};
+void drawRuledTable(sheet::Worksheet& sheet, const RuledTable& table);
+
+// ---- Conditions of conditional lists (added with the table chapters)
+
+// The choice of a list field that means "none of these".
+inline constexpr std::string_view kNone = "無し";
+
+// When a line of a conditional list is written, in the words of its table:
+//   ticked("CheckBox34") && textIs("ComboBox67", "非常放送")
+// Boxes and options are asked for their state and fields compared exactly
+// each time the condition is tested, never before.
+class Condition {
+public:
+    explicit Condition(std::function<bool(const Form&)> test) : test_(std::move(test)) {}
+    bool operator()(const Form& form) const { return test_(form); }
+
+private:
+    std::function<bool(const Form&)> test_;
+};
+
+Condition always();
+Condition ticked(std::string_view boxOrOption);  // a box ticked or an option selected
+Condition anyTicked(std::initializer_list<std::string_view> boxes);
+Condition textIs(std::string_view field, std::string_view text);
+Condition textIsNot(std::string_view field, std::string_view text);
+Condition operator&&(Condition a, Condition b);
+Condition operator||(Condition a, Condition b);
 
 }  // namespace krb::chapters

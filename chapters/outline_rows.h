@@ -12,8 +12,6 @@
 
 namespace krb::chapters::outline {
 
-inline constexpr std::string_view kNone = "無し";
-
 // An empty choice: "無し", the empty text, one half-width blank or one
 // full-width blank, compared exactly ("無し " or two blanks are not empty).
 inline bool isEmptyChoice(std::string_view text) {

@@ -50,3 +50,10 @@ def chapter_sheet(workdir, box, *sets, data_only=False):
     """The sheet of the one chapter ticked by box, as chapter 1."""
     book = exported_book(workdir, *ticked(box), "ComboBox10=55", *sets, data_only=data_only)
     return book[book.sheetnames[3]]
+
+
+def rgb(colour):
+    """An openpyxl colour as six hex digits, "" when it is not an RGB colour."""
+    if colour is None or colour.type != "rgb" or not colour.rgb:
+        return ""
+    return colour.rgb[-6:].upper()

@@ -8,7 +8,7 @@ import openpyxl
 from openpyxl.utils.datetime import from_excel
 
 import kanrobe
-from kanrobe import FAILED
+from kanrobe import FAILED, rgb
 TITLE = ".全体工程表"
 WEEKDAY_FORMULA = '=CHOOSE(WEEKDAY(C4,1),"日","月","火","水","木","金","土")'
 
@@ -20,12 +20,6 @@ def export(workdir, *sets):
     """Runs the headless export with a 2020/5/1 document date; returns the
     finished process and the path of the workbook it was asked to write."""
     return kanrobe.export(workdir, "CheckBox47=1", *sets)
-
-
-def rgb(colour):
-    if colour is None or colour.type != "rgb" or not colour.rgb:
-        return ""
-    return colour.rgb[-6:].upper()
 
 
 def schedule_sheets(workdir, *sets):
