@@ -69,6 +69,10 @@ void align(const sheet::Range& range, VAlign alignment) { range.setVerticalAlign
 
 void setFill(const sheet::Range& range, int colorIndex) { range.interior().setColorIndex(colorIndex); }
 
+void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines) {
+    for (const EdgeLine& line : lines) drawEdge(sheet, line.range, line.edge, line.line);
+}
+
 void RunningRow::write(std::initializer_list<RowCell> cells) {
     for (const RowCell& cell : cells) {
         sheet::Range range = sheet_.range(this->cell(cell.column));
@@ -86,6 +90,35 @@ void RunningRow::mergeDown(std::string_view first, std::string_view last, int he
     sheet::Range range = sheet_.range(cell(first), cell(last, height - 1));
     range.setMergeCells(true);
     align(range, VAlign::Top);
+}
+
+// ---- Framed boxes
+
+Box::Box(sheet::Worksheet& sheet, std::string_view first, std::string_view last)
+    : sheet_(sheet), area_(sheet.range(first, last).area()) {}
+
+std::string Box::cell(std::string_view column, int offset) const {
+    return sheet::cellName(area_.firstRow + offset, column);
+}
+
+std::string Box::row(int offset) const {
+    const int row = area_.firstRow + offset;
+    return sheet::cellName(row, area_.firstCol) + ":" + sheet::cellName(row, area_.lastCol);
+}
+
+std::string Box::column(std::string_view column) const {
+    return cell(column, 0) + ":" + sheet::cellName(area_.lastRow, column);
+}
+
+std::string Box::leftColumn() const { return column(sheet::columnLetters(area_.firstCol)); }
+
+std::string Box::rightColumn() const { return column(sheet::columnLetters(area_.lastCol)); }
+
+void Box::fillHeader(int colorIndex) const { setFill(sheet_.range(row(0)), colorIndex); }
+
+void Box::drawHeaderFrame(Line line) const {
+    draw({{row(0), Edge::Top, line}, {row(1), Edge::Top, line}, {leftColumn(), Edge::Left, line},
+          {rightColumn(), Edge::Right, line}});
 }
 
 }  // namespace krb::chapters

@@ -83,6 +83,15 @@ void align(const sheet::Range& range, Align alignment);
 void align(const sheet::Range& range, VAlign alignment);
 void setFill(const sheet::Range& range, int colorIndex);
 
+// One edge of a range with its line; a drawing is a table of them.
+struct EdgeLine {
+    std::string range;
+    Edge edge;
+    Line line;
+};
+// Each line in the table's order.
+void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines);
+
 // ---- The running row
 
 // A cell of the current row; `typeface`, when given, is set before the value.
@@ -115,6 +124,42 @@ public:
 private:
     sheet::Worksheet& sheet_;
     int row_;
+};
+
+// ---- Framed boxes
+
+// A rectangle of cells drawn as a framed box, its first row the header. Its
+// parts are ranges relative to the box, so its lines read as a table of
+// (part, edge, line), drawn in whatever order and style a sheet draws them.
+class Box {
+public:
+    // The box over first:last ("C9", "X13"), as Range(first, last) takes them.
+    Box(sheet::Worksheet& sheet, std::string_view first, std::string_view last);
+
+    // The cell of `column` on row `offset` of the box (0 the header row).
+    std::string cell(std::string_view column, int offset) const;
+    // Row `offset` across the box; offset height() is the row under the box.
+    std::string row(int offset) const;
+    std::string below() const { return row(height()); }
+    // `column` over the box's rows; the box's own left and right columns.
+    std::string column(std::string_view column) const;
+    std::string leftColumn() const;
+    std::string rightColumn() const;
+    int height() const { return area_.lastRow - area_.firstRow + 1; }
+
+    // The header row filled with a palette colour.
+    void fillHeader(int colorIndex) const;
+    // Each line in the table's order.
+    void draw(std::initializer_list<EdgeLine> lines) const { drawEdges(sheet_, lines); }
+    // The frame of a box with a header: top edge, the line under the header
+    // row, left and right edge, in that order, all in `line`. The bottom is
+    // left to the sheet, which draws it as the top of the row below, before
+    // or after its connectors.
+    void drawHeaderFrame(Line line) const;
+
+private:
+    sheet::Worksheet& sheet_;
+    sheet::Area area_;
 };
 
 }  // namespace krb::chapters
