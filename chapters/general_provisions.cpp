@@ -1,32 +1,20 @@
 // 総則: the scope of the plan, the kind of work and its period, the
 // applicable and reference documents, how changes and samples are handled,
-// how the plan is made known on site, and the site policy. Fixed paragraphs
-// around the job's inputs, one block of the table a heading.
+// how the plan is made known on site, and the site policy: fixed paragraphs
+// around the job's inputs, written block by block under their headings.
 #include "chapters/chapters.h"
 #include "chapters/kit.h"
 
 namespace krb::chapters {
-namespace {
-
-void setUpSheet(Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.heading());
-    setFont(sheet, "A1:J50", kPMincho);
-    setRowHeight(sheet, "A1:A50", 16.5);
-    sheet::PageSetup& page = sheet.pageSetup();
-    setMargins(page);
-    addPageBreaks(sheet, "K1", {"A49"});
-    setColumnWidths(sheet, {{1, 1, 6}, {2, 2, 4}, {3, 9, 8}, {10, 10, 16}});
-    page.setZoom(100);
-    page.setCenterHorizontally(true);
-    setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
-}
-
-}  // namespace
 
 void writeGeneralProvisions(Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
-    setUpSheet(chapter);
+    setUpPage(chapter, {.body = "A1:J50",
+                        .rowHeights = {{"A1:A50", 16.5}},
+                        .centring = Centring::AfterZoom,
+                        .columnBreak = "K1",
+                        .rowBreaks = {"A49"},
+                        .columns = {{1, 1, 6}, {2, 2, 4}, {3, 9, 8}, {10, 10, 16}}});
     writeTitle(chapter);
 
     writeTexts(sheet, {

@@ -47,6 +47,21 @@ void writeSiteLine(const Chapter& chapter, std::string_view cell) {
     chapter.sheet.range(cell).setValue("現場名 【 " + chapter.text("Edit55") + " 】 作業所");
 }
 
+void setUpPage(const Chapter& chapter, const PageLayout& layout) {
+    sheet::Worksheet& sheet = chapter.sheet;
+    sheet::PageSetup& page = sheet.pageSetup();
+    sheet.setName(chapter.heading());
+    setFont(sheet, layout.body, layout.typeface);
+    for (const RowHeights& rows : layout.rowHeights) setRowHeight(sheet, rows.range, rows.points);
+    setMargins(page);
+    if (layout.centring == Centring::AfterMargins) page.setCenterHorizontally(true);
+    addPageBreaks(sheet, layout.columnBreak, layout.rowBreaks);
+    setColumnWidths(sheet, layout.columns);
+    page.setZoom(layout.zoom);
+    if (layout.centring == Centring::AfterZoom) page.setCenterHorizontally(true);
+    setPrintLayout(page, layout.paper, layout.orientation, std::nullopt);
+}
+
 void writeTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
     for (const CellText& text : texts) sheet.range(text.cell).setValue(text.text);
 }

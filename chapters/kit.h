@@ -66,6 +66,31 @@ void writeTitle(const Chapter& chapter, std::string_view cell = "B5", std::strin
 // "現場名 【 " + project name + " 】 作業所" in `cell`.
 void writeSiteLine(const Chapter& chapter, std::string_view cell);
 
+// The set-up most chapter sheets open with, in this order: the sheet named
+// with the heading; the typeface over `body` and each run of row heights;
+// no margins; a manual break left of `columnBreak` and above each of
+// `rowBreaks`; the column widths; zoom, paper and orientation. The page is
+// centred horizontally right after the margins or right after the zoom.
+enum class Centring { AfterMargins, AfterZoom };
+struct RowHeights {
+    std::string_view range;  // "A1:A50", "A10"
+    double points;
+};
+struct PageLayout {
+    std::string_view body;  // "A1:J50"
+    std::string_view typeface = kPMincho;
+    std::initializer_list<RowHeights> rowHeights;
+    Centring centring = Centring::AfterMargins;
+    std::string_view columnBreak;  // "K1"
+    std::initializer_list<std::string_view> rowBreaks;
+    std::initializer_list<ColumnRun> columns;
+    Paper paper = Paper::A4;
+    Orientation orientation = Orientation::Portrait;
+    int zoom = 100;
+};
+// Takes the layout as a temporary of the call, as its lists are views.
+void setUpPage(const Chapter& chapter, const PageLayout& layout);
+
 // ---- Cells
 
 struct CellText {

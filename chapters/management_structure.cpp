@@ -86,22 +86,6 @@ std::string down(std::string_view column, int firstRow, int lastRow) {
     return sheet::cellName(firstRow, column) + ":" + sheet::cellName(lastRow, column);
 }
 
-void setUpSheet(Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.heading());
-    setFont(sheet, "A1:Y50", kPMincho);
-    setRowHeight(sheet, "A1:A50", 16.5);
-    for (std::string_view spacer : {"A10", "A14", "A17", "A23"}) setRowHeight(sheet, spacer, 6);
-    sheet::PageSetup& page = sheet.pageSetup();
-    setMargins(page);
-    page.setCenterHorizontally(true);
-    addPageBreaks(sheet, "Z1", {"A49"});
-    setColumnWidths(sheet, {{1, 1, 6}, {2, 7, 3}, {8, 8, 4}, {9, 17, 3}, {18, 18, 4}, {19, 22, 3}, {23, 25, 2}});
-    setPrintLayout(page, Paper::A4, Orientation::Portrait);
-    writeTitle(chapter);
-    writeSiteLine(chapter, "C7");
-}
-
 // The box, its bottom edge, and the line down from it on the right edge of
 // column M.
 void writeCompanyBox(const Chapter& chapter, const CompanyBox& company) {
@@ -191,7 +175,15 @@ void writeSubcontractorTree(const Chapter& chapter) {
 
 void writeManagementStructure(Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
-    setUpSheet(chapter);
+    // Rows 10, 14, 17 and 23 are narrow spacers inside the two company boxes.
+    setUpPage(chapter, {.body = "A1:Y50",
+                        .rowHeights = {{"A1:A50", 16.5}, {"A10", 6}, {"A14", 6}, {"A17", 6}, {"A23", 6}},
+                        .columnBreak = "Z1",
+                        .rowBreaks = {"A49"},
+                        .columns = {{1, 1, 6}, {2, 7, 3}, {8, 8, 4}, {9, 17, 3}, {18, 18, 4}, {19, 22, 3},
+                                    {23, 25, 2}}});
+    writeTitle(chapter);
+    writeSiteLine(chapter, "C7");
     writeCompanyBox(chapter, kPrimeContractor);
     writeCompanyBox(chapter, kOwnCompany);
     // From the own company down to the trunk of the subcontractor tree.

@@ -29,19 +29,6 @@ constexpr LabelledLine kLabelledLines[] = {
     {24, "     【 工事種別 】", "Edit122"},
 };
 
-void setUpSheet(Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.heading());
-    setFont(sheet, "A1:J50", kPMincho);
-    setRowHeight(sheet, "A1:A50", 16.5);
-    sheet::PageSetup& page = sheet.pageSetup();
-    setMargins(page);
-    page.setCenterHorizontally(true);
-    addPageBreaks(sheet, "K1", {"A49"});
-    setColumnWidths(sheet, {{1, 1, 6}, {2, 9, 8}, {10, 10, 16}});
-    setPrintLayout(page, Paper::A4, Orientation::Portrait);
-}
-
 void writeLine(sheet::Worksheet& sheet, int row, std::string_view heading, const std::string& value) {
     writeTexts(sheet, {{sheet::cellName(row, "C"), std::string(heading)}, {sheet::cellName(row, "E"), value}});
 }
@@ -79,7 +66,11 @@ void writeQuantity(const Chapter& chapter, int row, std::string_view heading, st
 
 void writeProjectOutline(Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
-    setUpSheet(chapter);
+    setUpPage(chapter, {.body = "A1:J50",
+                        .rowHeights = {{"A1:A50", 16.5}},
+                        .columnBreak = "K1",
+                        .rowBreaks = {"A49"},
+                        .columns = {{1, 1, 6}, {2, 9, 8}, {10, 10, 16}}});
     writeTitle(chapter);
 
     for (const LabelledLine& line : kLabelledLines) writeLabelledLine(chapter, line);

@@ -29,21 +29,6 @@ constexpr PartyBox kPartyBoxes[] = {
     {30, "施工業者", 24, "Edit1", "  現場代理人 : ", "Edit12", "", "Edit3"},
 };
 
-void setUpSheet(Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.heading());
-    setFont(sheet, "A1:Y50", kPMincho);
-    setRowHeight(sheet, "A1:A50", 16.5);
-    sheet::PageSetup& page = sheet.pageSetup();
-    setMargins(page);
-    page.setCenterHorizontally(true);
-    addPageBreaks(sheet, "Z1", {"A49"});
-    setColumnWidths(sheet, {{1, 1, 6}, {2, 24, 3}, {25, 25, 2}});
-    setPrintLayout(page, Paper::A4, Orientation::Portrait);
-    writeTitle(chapter);
-    writeSiteLine(chapter, "C7");
-}
-
 // The box, and when another follows, the line down to it on the right edge
 // of column M.
 void writePartyBox(const Chapter& chapter, const PartyBox& party, bool joinsNext) {
@@ -68,7 +53,13 @@ void writePartyBox(const Chapter& chapter, const PartyBox& party, bool joinsNext
 }  // namespace
 
 void writeSupervisionStructure(Chapter& chapter) {
-    setUpSheet(chapter);
+    setUpPage(chapter, {.body = "A1:Y50",
+                        .rowHeights = {{"A1:A50", 16.5}},
+                        .columnBreak = "Z1",
+                        .rowBreaks = {"A49"},
+                        .columns = {{1, 1, 6}, {2, 24, 3}, {25, 25, 2}}});
+    writeTitle(chapter);
+    writeSiteLine(chapter, "C7");
     for (std::size_t i = 0; i < std::size(kPartyBoxes); ++i)
         writePartyBox(chapter, kPartyBoxes[i], i + 1 < std::size(kPartyBoxes));
 

@@ -82,6 +82,22 @@ def print_layout(sheet):
             "row breaks": [b.id for b in sheet.row_breaks.brk]}
 
 
+def portrait_page(column_break):
+    """The print layout most chapter sheets share (see print_layout): A4
+    portrait at 100 %, no margins, centred, a page after 48 rows and the
+    columns up to column_break (a column number) on it."""
+    return {"margins": (0, 0, 0, 0), "centred": True, "paper": 9, "orientation": "portrait", "zoom": 100,
+            "column breaks": [column_break], "row breaks": [48]}
+
+
+def chapter_sheets(*sets, boxes=CHAPTER_BOXES):
+    """The chapter sheets of an export with these chapters ticked (all by
+    default), by title: {"総則": sheet, ...}."""
+    with tempfile.TemporaryDirectory() as workdir:
+        book = exported_book(workdir, *ticked(*boxes), "ComboBox10=55", *sets)
+    return {name.split(".", 1)[1]: book[name] for name in book.sheetnames if "." in name}
+
+
 def fill_rgb(cell):
     """The cell's solid fill as RRGGBB, "" when it has none."""
     colour = cell.fill.fgColor if cell.fill.fill_type == "solid" else None

@@ -16,9 +16,7 @@ class DefaultJob(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        with tempfile.TemporaryDirectory() as tmp:
-            book = kanrobe.exported_book(tmp, *["%s=1" % box for box in kanrobe.CHAPTER_BOXES], "ComboBox10=55")
-        cls.sheet = book["1.総則"]
+        cls.sheet = kanrobe.chapter_sheets()["総則"]
 
     def test_heading_and_page_label(self):
         s = self.sheet
@@ -47,9 +45,7 @@ class DefaultJob(unittest.TestCase):
     def test_sheet_set_up(self):
         s = self.sheet
         self.assertEqual(kanrobe.column_widths(s), {1: 6, 2: 4, **{c: 8 for c in range(3, 10)}, 10: 16})
-        self.assertEqual(kanrobe.print_layout(s), {
-            "margins": (0, 0, 0, 0), "centred": True, "paper": 9, "orientation": "portrait", "zoom": 100,
-            "column breaks": [10], "row breaks": [48]})
+        self.assertEqual(kanrobe.print_layout(s), kanrobe.portrait_page(10))
         self.assertEqual({s.row_dimensions[r].height for r in range(1, 51)}, {16.5})
         self.assertEqual({s[c].font.name for c in ("A1", "E8", "J50")}, {"ＭＳ Ｐ明朝"})
 

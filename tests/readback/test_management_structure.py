@@ -1,6 +1,5 @@
 """The construction management structure sheet as a user opens it in a
 saved workbook: a tree of framed boxes joined by heavy lines."""
-import tempfile
 import unittest
 
 from openpyxl.utils import column_index_from_string, get_column_letter
@@ -61,11 +60,8 @@ def expected_edges():
 
 
 def management(*sets, boxes=(BOX,)):
-    with tempfile.TemporaryDirectory() as tmp:
-        book = kanrobe.exported_book(tmp, *ticked(*boxes), "ComboBox10=55", *sets)
-    names = [n for n in book.sheetnames if n.endswith(".施工管理体制")]
-    assert len(names) == 1, book.sheetnames
-    return book[names[0]]
+    """The management structure sheet of an export with these chapters ticked."""
+    return kanrobe.chapter_sheets(*sets, boxes=boxes)["施工管理体制"]
 
 
 class EmptySubcontractors(unittest.TestCase):
@@ -119,9 +115,7 @@ class EmptySubcontractors(unittest.TestCase):
         self.assertEqual(kanrobe.column_widths(s), {1: 6, **{c: 3 for c in range(2, 8)}, 8: 4,
                                                     **{c: 3 for c in range(9, 18)}, 18: 4,
                                                     **{c: 3 for c in range(19, 23)}, 23: 2, 24: 2, 25: 2})
-        self.assertEqual(kanrobe.print_layout(s), {
-            "margins": (0, 0, 0, 0), "centred": True, "paper": 9, "orientation": "portrait", "zoom": 100,
-            "column breaks": [25], "row breaks": [48]})
+        self.assertEqual(kanrobe.print_layout(s), kanrobe.portrait_page(25))
 
 
 class FilledSubcontractors(unittest.TestCase):

@@ -1,5 +1,4 @@
 """The project outline sheet as a user opens it in a saved workbook."""
-import tempfile
 import unittest
 
 import kanrobe
@@ -11,11 +10,7 @@ PERSON_LINES = {"E13": "Edit177", "E16": "Edit178", "E19": "Edit176", "E22": "Ed
 
 def outline(*sets, boxes=(BOX,)):
     """The outline sheet of an export with these chapters ticked."""
-    with tempfile.TemporaryDirectory() as tmp:
-        book = kanrobe.exported_book(tmp, *ticked(*boxes), "ComboBox10=55", *sets)
-    names = [n for n in book.sheetnames if n.endswith(".工事概要")]
-    assert len(names) == 1, book.sheetnames
-    return book[names[0]]
+    return kanrobe.chapter_sheets(*sets, boxes=boxes)["工事概要"]
 
 
 class DefaultJob(unittest.TestCase):
@@ -43,9 +38,7 @@ class DefaultJob(unittest.TestCase):
     def test_sheet_set_up(self):
         s = self.sheet
         self.assertEqual(kanrobe.column_widths(s), {1: 6, **{c: 8 for c in range(2, 10)}, 10: 16})
-        self.assertEqual(kanrobe.print_layout(s), {
-            "margins": (0, 0, 0, 0), "centred": True, "paper": 9, "orientation": "portrait", "zoom": 100,
-            "column breaks": [10], "row breaks": [48]})
+        self.assertEqual(kanrobe.print_layout(s), kanrobe.portrait_page(10))
         self.assertEqual({s.row_dimensions[r].height for r in range(1, 51)}, {16.5})
 
 

@@ -35,9 +35,7 @@ def expected_edges():
 class DefaultJob(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        with tempfile.TemporaryDirectory() as tmp:
-            book = kanrobe.exported_book(tmp, *["%s=1" % box for box in kanrobe.CHAPTER_BOXES], "ComboBox10=55")
-        cls.sheet = book["4.工事監理体制"]
+        cls.sheet = kanrobe.chapter_sheets()["工事監理体制"]
 
     def test_frames_and_connectors_are_the_only_lines(self):
         edges = kanrobe.drawn_edges(self.sheet, 50, 25)
@@ -65,9 +63,7 @@ class DefaultJob(unittest.TestCase):
         self.assertEqual(s["Y1"].value, "P4")
         self.assertEqual(s["Y1"].font.color.rgb[-6:], "FFFFFF")
         self.assertEqual(kanrobe.column_widths(s), {1: 6, **{c: 3 for c in range(2, 25)}, 25: 2})
-        self.assertEqual(kanrobe.print_layout(s), {
-            "margins": (0, 0, 0, 0), "centred": True, "paper": 9, "orientation": "portrait", "zoom": 100,
-            "column breaks": [25], "row breaks": [48]})
+        self.assertEqual(kanrobe.print_layout(s), kanrobe.portrait_page(25))
         self.assertEqual({s.row_dimensions[r].height for r in range(1, 51)}, {16.5})
         self.assertEqual({s[c].font.name for c in ("A1", "G12", "Y50")}, {"ＭＳ Ｐ明朝"})
 
