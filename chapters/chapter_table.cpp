@@ -13,11 +13,11 @@ namespace {
 // Tail: band first, band last, white font first, last, label cell, label
 // prefix, and the band repeated on the first row of further pages.
 constexpr std::array<ChapterRow, 17> kChapters{{
-    {"CheckBox42", "総則", nullptr, {"A1", "J1", "J1", "J1", "J1", "                   P"}},
-    {"CheckBox43", "工事概要", nullptr, {"A1", "J1", "J1", "J1", "J1", "                    P"}},
+    {"CheckBox42", "総則", chapters::writeGeneralProvisions, {"A1", "J1", "J1", "J1", "J1", "                   P"}},
+    {"CheckBox43", "工事概要", chapters::writeProjectOutline, {"A1", "J1", "J1", "J1", "J1", "                    P"}},
     {"CheckBox44", "設備概要", chapters::writeEquipmentOutline, {"A1", "J1", "J1", "J1", "J1", "                    P"}},
-    {"CheckBox45", "工事監理体制", nullptr, {"A1", "Y1", "Y1", "Y1", "Y1", "P"}},
-    {"CheckBox46", "施工管理体制", nullptr, {"A1", "Y1", "Y1", "Y1", "Y1", "P"}},
+    {"CheckBox45", "工事監理体制", chapters::writeSupervisionStructure, {"A1", "Y1", "Y1", "Y1", "Y1", "P"}},
+    {"CheckBox46", "施工管理体制", chapters::writeManagementStructure, {"A1", "Y1", "Y1", "Y1", "Y1", "P"}},
     {"CheckBox47", "全体工程表", chapters::writeOverallSchedule, {"A1", "BP1", "A1", "BP1", "BO1", "  P"}},
     {"CheckBox48", "仮設計画", nullptr, {"A1", "K1", "A1", "K1", "k1", "P", {"A49:K49"}}},
     {"CheckBox49", "機器搬入計画(一般事項)", nullptr, {"A1", "V1", "A1", "V1", "V1", "P", {"A49:V49", "A97:V97"}}},

@@ -5,8 +5,12 @@
 
 namespace krb::chapters {
 
-void writeEquipmentOutline(Chapter& chapter);  // 設備概要
-void writeOverallSchedule(Chapter& chapter);   // 全体工程表
+void writeGeneralProvisions(Chapter& chapter);     // 総則
+void writeProjectOutline(Chapter& chapter);        // 工事概要
+void writeEquipmentOutline(Chapter& chapter);      // 設備概要
+void writeSupervisionStructure(Chapter& chapter);  // 工事監理体制
+void writeManagementStructure(Chapter& chapter);   // 施工管理体制
+void writeOverallSchedule(Chapter& chapter);       // 全体工程表
 void writeFilingsToAuthorities(Chapter& chapter);  // 官公庁届出書類一覧表
 void writeWorkDivision(Chapter& chapter);          // 工事区分確認表
 void writeMainMaterials(Chapter& chapter);         // 主要資材メーカーリスト

@@ -62,6 +62,21 @@ void writeSiteLine(const Chapter& chapter, std::string_view cell) {
     chapter.sheet.range(cell).setValue("現場名 【 " + chapter.text("Edit55") + " 】 作業所");
 }
 
+void setUpPage(const Chapter& chapter, const PageLayout& layout) {
+    sheet::Worksheet& sheet = chapter.sheet;
+    sheet::PageSetup& page = sheet.pageSetup();
+    sheet.setName(chapter.heading());
+    setFont(sheet, layout.body, layout.typeface);
+    for (const RowHeights& rows : layout.rowHeights) setRowHeight(sheet, rows.range, rows.points);
+    setMargins(page);
+    if (layout.centring == Centring::AfterMargins) page.setCenterHorizontally(true);
+    addPageBreaks(sheet, layout.columnBreak, layout.rowBreaks);
+    setColumnWidths(sheet, layout.columns);
+    page.setZoom(layout.zoom);
+    if (layout.centring == Centring::AfterZoom) page.setCenterHorizontally(true);
+    setPrintLayout(page, layout.paper, layout.orientation, std::nullopt);
+}
+
 void writeTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
     for (const CellText& text : texts) sheet.range(text.cell).setValue(text.text);
 }
@@ -92,6 +107,10 @@ void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> 
         align(cell, Align::Center);
         cell.setValue(text.text);
     }
+}
+
+void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines) {
+    for (const EdgeLine& line : lines) drawEdge(sheet, line.range, line.edge, line.line);
 }
 
 void RunningRow::write(std::initializer_list<RowCell> cells) {
@@ -170,6 +189,35 @@ Condition operator&&(Condition a, Condition b) {
 
 Condition operator||(Condition a, Condition b) {
     return Condition([a = std::move(a), b = std::move(b)](const Form& form) { return a(form) || b(form); });
+}
+
+// ---- Framed boxes
+
+Box::Box(sheet::Worksheet& sheet, std::string_view first, std::string_view last)
+    : sheet_(sheet), area_(sheet.range(first, last).area()) {}
+
+std::string Box::cell(std::string_view column, int offset) const {
+    return sheet::cellName(area_.firstRow + offset, column);
+}
+
+std::string Box::row(int offset) const {
+    const int row = area_.firstRow + offset;
+    return sheet::cellName(row, area_.firstCol) + ":" + sheet::cellName(row, area_.lastCol);
+}
+
+std::string Box::column(std::string_view column) const {
+    return cell(column, 0) + ":" + sheet::cellName(area_.lastRow, column);
+}
+
+std::string Box::leftColumn() const { return column(sheet::columnLetters(area_.firstCol)); }
+
+std::string Box::rightColumn() const { return column(sheet::columnLetters(area_.lastCol)); }
+
+void Box::fillHeader(int colorIndex) const { setFill(sheet_.range(row(0)), colorIndex); }
+
+void Box::drawHeaderFrame(Line line) const {
+    draw({{row(0), Edge::Top, line}, {row(1), Edge::Top, line}, {leftColumn(), Edge::Left, line},
+          {rightColumn(), Edge::Right, line}});
 }
 
 }  // namespace krb::chapters

@@ -79,6 +79,31 @@ void writeTitle(const Chapter& chapter, std::string_view cell = "B5", std::strin
 // "現場名 【 " + project name + " 】 作業所" in `cell`.
 void writeSiteLine(const Chapter& chapter, std::string_view cell);
 
+// The set-up most chapter sheets open with, in this order: the sheet named
+// with the heading; the typeface over `body` and each run of row heights;
+// no margins; a manual break left of `columnBreak` and above each of
+// `rowBreaks`; the column widths; zoom, paper and orientation. The page is
+// centred horizontally right after the margins or right after the zoom.
+enum class Centring { AfterMargins, AfterZoom };
+struct RowHeights {
+    std::string_view range;  // "A1:A50", "A10"
+    double points;
+};
+struct PageLayout {
+    std::string_view body;  // "A1:J50"
+    std::string_view typeface = kPMincho;
+    std::initializer_list<RowHeights> rowHeights;
+    Centring centring = Centring::AfterMargins;
+    std::string_view columnBreak;  // "K1"
+    std::initializer_list<std::string_view> rowBreaks;
+    std::initializer_list<ColumnRun> columns;
+    Paper paper = Paper::A4;
+    Orientation orientation = Orientation::Portrait;
+    int zoom = 100;
+};
+// Takes the layout as a temporary of the call, as its lists are views.
+void setUpPage(const Chapter& chapter, const PageLayout& layout);
+
 // ---- Cells
 
 struct CellText {
@@ -99,6 +124,14 @@ void setFill(const sheet::Range& range, int colorIndex);
 // -- Added with the table chapters
 // Each cell centred, then its text: a table's header row.
 void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts);
+// One edge of a range with its line; a drawing is a table of them.
+struct EdgeLine {
+    std::string range;
+    Edge edge;
+    Line line;
+};
+// Each line in the table's order.
+void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines);
 
 // ---- The running row
 
@@ -176,5 +209,41 @@ Condition textIs(std::string_view field, std::string_view text);
 Condition textIsNot(std::string_view field, std::string_view text);
 Condition operator&&(Condition a, Condition b);
 Condition operator||(Condition a, Condition b);
+
+// ---- Framed boxes
+
+// A rectangle of cells drawn as a framed box, its first row the header. Its
+// parts are ranges relative to the box, so its lines read as a table of
+// (part, edge, line), drawn in whatever order and style a sheet draws them.
+class Box {
+public:
+    // The box over first:last ("C9", "X13"), as Range(first, last) takes them.
+    Box(sheet::Worksheet& sheet, std::string_view first, std::string_view last);
+
+    // The cell of `column` on row `offset` of the box (0 the header row).
+    std::string cell(std::string_view column, int offset) const;
+    // Row `offset` across the box; offset height() is the row under the box.
+    std::string row(int offset) const;
+    std::string below() const { return row(height()); }
+    // `column` over the box's rows; the box's own left and right columns.
+    std::string column(std::string_view column) const;
+    std::string leftColumn() const;
+    std::string rightColumn() const;
+    int height() const { return area_.lastRow - area_.firstRow + 1; }
+
+    // The header row filled with a palette colour.
+    void fillHeader(int colorIndex) const;
+    // Each line in the table's order.
+    void draw(std::initializer_list<EdgeLine> lines) const { drawEdges(sheet_, lines); }
+    // The frame of a box with a header: top edge, the line under the header
+    // row, left and right edge, in that order, all in `line`. The bottom is
+    // left to the sheet, which draws it as the top of the row below, before
+    // or after its connectors.
+    void drawHeaderFrame(Line line) const;
+
+private:
+    sheet::Worksheet& sheet_;
+    sheet::Area area_;
+};
 
 }  // namespace krb::chapters

@@ -117,6 +117,34 @@ TEST(WorkbookCells, ValueFillsTheRangeAndReadsBackShown) {
     EXPECT_EQ(b.view.kind("E6"), Cell::Kind::Empty);
 }
 
+// A quantity cell of the sheets: "1,000" first, then the input over it. A
+// number takes the thousands-separator format; anything else stays as typed.
+TEST(WorkbookCells, EntryOverAThousandsNumberKeepsItsFormat) {
+    struct Case {
+        const char* typed;
+        Cell::Kind kind;
+        const char* shown;
+    } cases[] = {
+        {"2500", Cell::Kind::Number, "2,500"},
+        {"2,500", Cell::Kind::Number, "2,500"},
+        {"1234567.8", Cell::Kind::Number, "1,234,568"},
+        {"-12", Cell::Kind::Number, "-12"},
+        {"31m", Cell::Kind::Text, "31m"},
+        {"10\t", Cell::Kind::Text, "10\t"},  // a list's design default
+        {"２５００", Cell::Kind::Text, "２５００"},
+        {"約 2,500", Cell::Kind::Text, "約 2,500"},
+        {"", Cell::Kind::Empty, ""},
+    };
+    for (const auto& c : cases) {
+        Book b;
+        b.ws.range("E32").setValue("1,000");
+        b.ws.range("E32").setValue(c.typed);
+        EXPECT_EQ(b.view.kind("E32"), c.kind) << c.typed;
+        EXPECT_EQ(b.view.text("E32"), c.shown) << c.typed;
+        EXPECT_EQ(b.view.style("E32").numberFormat, "#,##0") << c.typed;
+    }
+}
+
 TEST(WorkbookCells, StylesApplyToEveryCellAndAreShared) {
     Book b;
     b.ws.range("A1:J100").font().setName("ＭＳ 明朝");
