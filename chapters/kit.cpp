@@ -69,6 +69,26 @@ void align(const sheet::Range& range, VAlign alignment) { range.setVerticalAlign
 
 void setFill(const sheet::Range& range, int colorIndex) { range.interior().setColorIndex(colorIndex); }
 
+// -- added with the site chapters
+
+void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view text) {
+    sheet::Range range = sheet.range(cell);
+    range.setValue(text);
+    range.font().setColorIndex(kRed);
+}
+
+void drawFrame(sheet::Worksheet& sheet, std::string_view inside, int ruledRows, Line line) {
+    const sheet::Area a = sheet.parseArea(inside);
+    // Built as addresses, so that a frame against the sheet's edge is refused.
+    auto cells = [&sheet](int firstRow, int firstCol, int lastRow, int lastCol) {
+        return sheet.range(sheet::cellName(firstRow, firstCol), sheet::cellName(lastRow, lastCol));
+    };
+    drawEdge(cells(a.firstRow, a.firstCol, a.firstRow + ruledRows - 1, a.lastCol), Edge::Top, line);
+    drawEdge(cells(a.firstRow, a.firstCol - 1, a.lastRow, a.firstCol - 1), Edge::Right, line);
+    drawEdge(cells(a.firstRow, a.lastCol + 1, a.lastRow, a.lastCol + 1), Edge::Left, line);
+    drawEdge(cells(a.lastRow, a.firstCol, a.lastRow, a.lastCol), Edge::Bottom, line);
+}
+
 void RunningRow::write(std::initializer_list<RowCell> cells) {
     for (const RowCell& cell : cells) {
         sheet::Range range = sheet_.range(this->cell(cell.column));

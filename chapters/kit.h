@@ -34,6 +34,10 @@ inline constexpr Line kThinLine{LineStyle::Continuous, Weight::Thin};      // We
 inline constexpr Line kHairLine{LineStyle::Continuous, Weight::Hairline};  // Weight 1, LineStyle 1
 inline constexpr Line kFrameLine{LineStyle::HeavyFrame, std::nullopt};     // LineStyle 12 alone
 
+// -- added with the site chapters
+inline constexpr Line kPlainLine{LineStyle::Continuous, std::nullopt};     // LineStyle 1 alone
+inline constexpr int kRed = 3;  // font colour of the notes and samples the user replaces
+
 // ---- Sheet set-up
 
 // Font Name over a range ("A1:J50").
@@ -82,6 +86,19 @@ void drawEdge(const sheet::Range& range, Edge edge, Line line);
 void align(const sheet::Range& range, Align alignment);
 void align(const sheet::Range& range, VAlign alignment);
 void setFill(const sheet::Range& range, int colorIndex);
+
+// -- added with the site chapters
+
+// `text` into `cell`, then the cell's font red: a note or sample for the user
+// to act on or overwrite.
+void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view text);
+
+// The frame around the cells of `inside` ("B9:J25"), drawn with the borders of
+// the cells around it, in this order: the top edge of the inside's first row
+// (and of the ruledRows - 1 rows below it, where the frame's head is ruled
+// too), the right edge of the column on its left and the left edge of the
+// column on its right over its rows, and the bottom edge of its last row.
+void drawFrame(sheet::Worksheet& sheet, std::string_view inside, int ruledRows = 1, Line line = kFrameLine);
 
 // ---- The running row
 
