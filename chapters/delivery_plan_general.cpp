@@ -14,17 +14,11 @@ namespace {
 
 void setUpSheet(const Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.heading());
-    setFont(sheet, "A1:Y100", kPMincho);
-    setRowHeight(sheet, "A1:A100", 16.5);
-
-    sheet::PageSetup& page = sheet.pageSetup();
-    setMargins(page);
+    prepareSheet(chapter, "Y", 100, kPMincho);
+    setMargins(sheet.pageSetup());
     addPageBreaks(sheet, "W1", {"A49", "A97"});
     setColumnWidths(sheet, {{1, 1, 6}, {2, 3, 1}, {4, 4, 16}, {5, 21, 3}, {22, 22, 2}});
-    page.setZoom(100);
-    page.setCenterHorizontally(true);
-    setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
+    setCentredA4Portrait(sheet.pageSetup());
     writeTitle(chapter, "C4");
 }
 

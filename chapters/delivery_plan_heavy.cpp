@@ -48,18 +48,12 @@ constexpr FormLine kBottomLines[] = {
 
 void setUpSheet(const Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.heading());
-    setFont(sheet, "A1:J100", kMincho);
-    setRowHeight(sheet, "A1:A100", 16.5);
+    prepareSheet(chapter, "J", 100, kMincho);
     align(sheet.range("I8", "I100"), Align::Justify);
-
-    sheet::PageSetup& page = sheet.pageSetup();
-    setMargins(page);
+    setMargins(sheet.pageSetup());
     addPageBreaks(sheet, "L1", {"A49", "A97"});
     setColumnWidths(sheet, {{1, 1, 6}, {2, 2, 10}, {3, 10, 8}, {11, 11, 3}});
-    page.setZoom(100);
-    page.setCenterHorizontally(true);
-    setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
+    setCentredA4Portrait(sheet.pageSetup());
 }
 
 // One form, its title on row `top`.

@@ -47,6 +47,22 @@ void writeSiteLine(const Chapter& chapter, std::string_view cell) {
     chapter.sheet.range(cell).setValue("現場名 【 " + chapter.text("Edit55") + " 】 作業所");
 }
 
+// -- added with the site chapters
+
+void prepareSheet(const Chapter& chapter, std::string_view lastColumn, int rows, std::string_view typeface) {
+    chapter.sheet.setName(chapter.heading());
+    const std::string lastRow = std::to_string(rows);
+    setFont(chapter.sheet, "A1:" + std::string(lastColumn) + lastRow, typeface);
+    setRowHeight(chapter.sheet, "A1:A" + lastRow, 16.5);
+}
+
+void setCentredA4Portrait(sheet::PageSetup& page, bool fitOnePageWide) {
+    page.setZoom(100);
+    if (fitOnePageWide) page.setFitToPagesWide(1);
+    page.setCenterHorizontally(true);
+    setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
+}
+
 void writeTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
     for (const CellText& text : texts) sheet.range(text.cell).setValue(text.text);
 }

@@ -70,6 +70,15 @@ void writeTitle(const Chapter& chapter, std::string_view cell = "B5", std::strin
 // "現場名 【 " + project name + " 】 作業所" in `cell`.
 void writeSiteLine(const Chapter& chapter, std::string_view cell);
 
+// -- added with the site chapters
+
+// The sheet's name, then `typeface` over columns A to lastColumn of rows 1 to
+// `rows`, and those rows 16.5 points high: how most chapter sheets begin.
+void prepareSheet(const Chapter& chapter, std::string_view lastColumn, int rows, std::string_view typeface);
+// Zoom 100 (then FitToPagesWide 1 when fitOnePageWide), centred across the
+// page, A4 portrait: the print layout of most chapter sheets.
+void setCentredA4Portrait(sheet::PageSetup& page, bool fitOnePageWide = false);
+
 // ---- Cells
 
 struct CellText {
