@@ -153,7 +153,7 @@ void writeChartGrid(sheet::Worksheet& sheet) {
 void writeChart(const Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
     writeTexts(sheet, {{at("D", 0), "【主要機材搬入計画】"}, {at("S", 0), "  単位 : 日"}});
-    drawFrame(sheet, at("D", 1) + ":" + at("U", 36), 4);
+    drawFrame(sheet, at("D", 1) + ":" + at("U", 36), /*ruledRows=*/4);  // the head rows ruled too
     writeChartHeads(chapter);
     writeChartGrid(sheet);
 
