@@ -11,6 +11,9 @@ void writeEquipmentOutline(Chapter& chapter);      // 設備概要
 void writeSupervisionStructure(Chapter& chapter);  // 工事監理体制
 void writeManagementStructure(Chapter& chapter);   // 施工管理体制
 void writeOverallSchedule(Chapter& chapter);       // 全体工程表
+void writeTemporaryWorksPlan(Chapter& chapter);    // 仮設計画
+void writeDeliveryPlanGeneral(Chapter& chapter);   // 機器搬入計画(一般事項)
+void writeDeliveryPlanHeavy(Chapter& chapter);     // 機器搬入計画(重量物)
 void writeFilingsToAuthorities(Chapter& chapter);  // 官公庁届出書類一覧表
 void writeWorkDivision(Chapter& chapter);          // 工事区分確認表
 void writeMainMaterials(Chapter& chapter);         // 主要資材メーカーリスト

@@ -77,6 +77,22 @@ void setUpPage(const Chapter& chapter, const PageLayout& layout) {
     setPrintLayout(page, layout.paper, layout.orientation, std::nullopt);
 }
 
+// -- added with the site chapters
+
+void prepareSheet(const Chapter& chapter, std::string_view lastColumn, int rows, std::string_view typeface) {
+    chapter.sheet.setName(chapter.heading());
+    const std::string lastRow = std::to_string(rows);
+    setFont(chapter.sheet, "A1:" + std::string(lastColumn) + lastRow, typeface);
+    setRowHeight(chapter.sheet, "A1:A" + lastRow, 16.5);
+}
+
+void setCentredA4Portrait(sheet::PageSetup& page, bool fitOnePageWide) {
+    page.setZoom(100);
+    if (fitOnePageWide) page.setFitToPagesWide(1);
+    page.setCenterHorizontally(true);
+    setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
+}
+
 void writeTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
     for (const CellText& text : texts) sheet.range(text.cell).setValue(text.text);
 }
@@ -111,6 +127,26 @@ void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> 
 
 void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines) {
     for (const EdgeLine& line : lines) drawEdge(sheet, line.range, line.edge, line.line);
+}
+
+// -- added with the site chapters
+
+void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view text) {
+    sheet::Range range = sheet.range(cell);
+    range.setValue(text);
+    range.font().setColorIndex(kRed);
+}
+
+void drawFrame(sheet::Worksheet& sheet, std::string_view inside, int ruledRows, Line line) {
+    const sheet::Area a = sheet.parseArea(inside);
+    // Built as addresses, so that a frame against the sheet's edge is refused.
+    auto cells = [&sheet](int firstRow, int firstCol, int lastRow, int lastCol) {
+        return sheet.range(sheet::cellName(firstRow, firstCol), sheet::cellName(lastRow, lastCol));
+    };
+    drawEdge(cells(a.firstRow, a.firstCol, a.firstRow + ruledRows - 1, a.lastCol), Edge::Top, line);
+    drawEdge(cells(a.firstRow, a.firstCol - 1, a.lastRow, a.firstCol - 1), Edge::Right, line);
+    drawEdge(cells(a.firstRow, a.lastCol + 1, a.lastRow, a.lastCol + 1), Edge::Left, line);
+    drawEdge(cells(a.lastRow, a.firstCol, a.lastRow, a.lastCol), Edge::Bottom, line);
 }
 
 void RunningRow::write(std::initializer_list<RowCell> cells) {

@@ -103,6 +103,14 @@ struct PageLayout {
 };
 // Takes the layout as a temporary of the call, as its lists are views.
 void setUpPage(const Chapter& chapter, const PageLayout& layout);
+// -- added with the site chapters
+
+// The sheet's name, then `typeface` over columns A to lastColumn of rows 1 to
+// `rows`, and those rows 16.5 points high: how most chapter sheets begin.
+void prepareSheet(const Chapter& chapter, std::string_view lastColumn, int rows, std::string_view typeface);
+// Zoom 100 (then FitToPagesWide 1 when fitOnePageWide), centred across the
+// page, A4 portrait: the print layout of most chapter sheets.
+void setCentredA4Portrait(sheet::PageSetup& page, bool fitOnePageWide = false);
 
 // ---- Cells
 
@@ -132,6 +140,18 @@ struct EdgeLine {
 };
 // Each line in the table's order.
 void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines);
+// -- added with the site chapters
+
+// `text` into `cell`, then the cell's font red: a note or sample for the user
+// to act on or overwrite.
+void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view text);
+
+// The frame around the cells of `inside` ("B9:J25"), drawn with the borders of
+// the cells around it, in this order: the top edge of the inside's first row
+// (and of the ruledRows - 1 rows below it, where the frame's head is ruled
+// too), the right edge of the column on its left and the left edge of the
+// column on its right over its rows, and the bottom edge of its last row.
+void drawFrame(sheet::Worksheet& sheet, std::string_view inside, int ruledRows = 1, Line line = kFrameLine);
 
 // ---- The running row
 

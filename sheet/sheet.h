@@ -62,6 +62,9 @@ public:
     virtual void setValue(const Area&, std::string_view text) = 0;  // as if typed; "=" starts a formula
     virtual void setDate(const Area&, CellDate) = 0;
     virtual std::string value(const Area&) const = 0;  // top-left cell, shown as text
+    // Whether Value of the top-left cell reads back as a date: a number the
+    // cell's format shows as a date (as typed "2020/5/1" becomes one).
+    virtual bool holdsDate(const Area&) const = 0;
     virtual void setFontName(const Area&, std::string_view) = 0;
     virtual void setFontSize(const Area&, double points) = 0;
     virtual void setFontBold(const Area&, bool) = 0;
@@ -120,6 +123,7 @@ public:
     void setValue(std::string_view text) const { ops_.setValue(area_, text); }
     void setValue(CellDate date) const { ops_.setDate(area_, date); }
     std::string value() const { return ops_.value(area_); }
+    bool holdsDate() const { return ops_.holdsDate(area_); }
     Font font() const { return {ops_, area_}; }
     Interior interior() const { return {ops_, area_}; }
     Border borders(int edge) const { return {ops_, area_, edge}; }

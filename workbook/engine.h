@@ -104,6 +104,7 @@ public:
     void setValue(const sheet::Area&, std::string_view text) override;
     void setDate(const sheet::Area&, sheet::CellDate) override;
     std::string value(const sheet::Area&) const override;
+    bool holdsDate(const sheet::Area&) const override;
     void setFontName(const sheet::Area&, std::string_view) override;
     void setFontSize(const sheet::Area&, double points) override;
     void setFontBold(const sheet::Area&, bool) override;

@@ -164,6 +164,13 @@ bool isGeneralFormat(std::string_view format) {
 
 bool isTextFormat(std::string_view format) { return format == "@"; }
 
+bool isDateFormat(std::string_view format) {
+    if (isGeneralFormat(format) || isTextFormat(format)) return false;
+    bool dropSign = false;
+    const auto tokens = tokenize(sectionFor(format, 1, dropSign));
+    return std::any_of(tokens.begin(), tokens.end(), isDateToken);
+}
+
 std::string generalNumber(double value) {
     if (value == 0) return "0";
     if (std::fabs(value) < 1e11 && std::fabs(value) >= 1e-9) {

@@ -11,6 +11,8 @@ inline constexpr std::string_view kGeneralFormat = "G/標準";
 
 bool isGeneralFormat(std::string_view format);
 bool isTextFormat(std::string_view format);  // "@": typed entries stay text
+// A format that shows a positive number as a date ("yyyy", "m/d").
+bool isDateFormat(std::string_view format);
 
 // The shown text of a number under a format: "d" -> "1", "#,##0" -> "1,000".
 std::string formatNumber(double value, std::string_view format);

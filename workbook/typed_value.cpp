@@ -100,17 +100,36 @@ int toInt(std::string_view digits) {
     return n;
 }
 
-// "2020/5/1", "2020-5-1" and "2020/5" (the first of the month).
-std::optional<TypedEntry> readDate(std::string_view s) {
-    char separator = s.find('/') != std::string_view::npos ? '/' : '-';
-    auto parts = split(s, separator);
+// A date of year, month and, when given, day digits, with a four-digit year;
+// the format shows what was typed: the whole date or the year and month.
+std::optional<TypedEntry> dateEntry(const std::vector<std::string_view>& parts, std::string_view wholeDateFormat) {
     if (parts.size() < 2 || parts.size() > 3 || parts[0].size() != 4) return std::nullopt;
     for (auto part : parts)
         if (!allDigits(part) || part.size() > 4) return std::nullopt;
     bool wholeDate = parts.size() == 3;
     auto serial = dateSerial(toInt(parts[0]), toInt(parts[1]), wholeDate ? toInt(parts[2]) : 1);
     if (!serial || *serial < 1) return std::nullopt;  // before 1900/1/1 stays text
-    return TypedEntry{TypedEntry::Kind::Number, *serial, {}, wholeDate ? "yyyy/m/d" : "yyyy\"年\"m\"月\""};
+    return TypedEntry{TypedEntry::Kind::Number, *serial, {},
+                      std::string(wholeDate ? wholeDateFormat : "yyyy\"年\"m\"月\"")};
+}
+
+// "2020/5/1", "2020-5-1" and "2020/5" (the first of the month).
+std::optional<TypedEntry> readDate(std::string_view s) {
+    char separator = s.find('/') != std::string_view::npos ? '/' : '-';
+    return dateEntry(split(s, separator), "yyyy/m/d");
+}
+
+// "2020年5月1日" and "2020年5月" (the first of the month).
+std::optional<TypedEntry> readKanjiDate(std::string_view s) {
+    std::vector<std::string_view> parts;
+    for (std::string_view unit : {"年", "月", "日"}) {
+        size_t end = s.find(unit);
+        if (end == std::string_view::npos) break;
+        parts.push_back(s.substr(0, end));
+        s.remove_prefix(end + unit.size());
+    }
+    if (!s.empty()) return std::nullopt;
+    return dateEntry(parts, "yyyy\"年\"m\"月\"d\"日\"");
 }
 
 }  // namespace
@@ -119,6 +138,7 @@ TypedEntry readAsTyped(std::string_view typed) {
     if (!typed.empty() && typed.front() == '=') return {TypedEntry::Kind::Formula, 0, std::string(typed), {}};
     if (auto number = readNumber(typed)) return *number;
     if (auto date = readDate(typed)) return *date;
+    if (auto date = readKanjiDate(typed)) return *date;
     return {TypedEntry::Kind::Text, 0, std::string(typed), {}};
 }
 

@@ -187,6 +187,11 @@ std::string EngineWorksheet::value(const sheet::Area& area) const {
     return c ? shown(*c, area.firstRow, area.firstCol) : std::string();
 }
 
+bool EngineWorksheet::holdsDate(const sheet::Area& area) const {
+    const Cell* c = cell(area.firstRow, area.firstCol);
+    return c && c->kind == Cell::Kind::Number && isDateFormat(book_.styles()[c->style].numberFormat);
+}
+
 // ---- styles ----
 
 template <class Change>

@@ -93,6 +93,7 @@ public:
         auto it = values_.find({a.firstRow, a.firstCol});
         return it == values_.end() ? std::string() : it->second;
     }
+    bool holdsDate(const sheet::Area&) const override { return false; }  // it keeps texts only
     void setFontName(const sheet::Area& a, std::string_view v) override { put(a, "FontName " + std::string(v)); }
     void setFontSize(const sheet::Area& a, double v) override { put(a, "FontSize " + formatNumber(v)); }
     void setFontBold(const sheet::Area& a, bool v) override { put(a, "Bold " + formatNumber(v)); }

@@ -145,6 +145,33 @@ TEST(WorkbookCells, EntryOverAThousandsNumberKeepsItsFormat) {
     }
 }
 
+// Value reads back as a date for a number under a date format only, however
+// it got there; a year format over text leaves the text as it stands.
+TEST(WorkbookCells, HoldsADateWhereANumberIsShownAsOne) {
+    struct Case {
+        const char* typed;
+        const char* format;  // set after the value, when given
+        bool date;
+        const char* shown;
+    } cases[] = {
+        {"2020/5/1", "", true, "2020/5/1"},
+        {"2020/12/30", "yyyy", true, "2020"},
+        {"2021年3月", "yyyy", true, "2021"},
+        {"2020", "", false, "2020"},
+        {"2020", "yyyy", true, "1905"},  // a number shown as a date is one
+        {"2020/5/1", "0", false, "43952"},
+        {"未定", "yyyy", false, "未定"},
+        {"", "yyyy", false, ""},
+    };
+    for (const auto& c : cases) {
+        Book b;
+        b.ws.range("A1").setValue(c.typed);
+        if (*c.format) b.ws.range("A1").setNumberFormatLocal(c.format);
+        EXPECT_EQ(b.ws.range("A1").holdsDate(), c.date) << c.typed << " " << c.format;
+        EXPECT_EQ(b.ws.range("A1").value(), c.shown) << c.typed << " " << c.format;
+    }
+}
+
 TEST(WorkbookCells, StylesApplyToEveryCellAndAreShared) {
     Book b;
     b.ws.range("A1:J100").font().setName("ＭＳ 明朝");
