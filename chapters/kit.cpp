@@ -47,6 +47,23 @@ void writeSiteLine(const Chapter& chapter, std::string_view cell) {
     chapter.sheet.range(cell).setValue("現場名 【 " + chapter.text("Edit55") + " 】 作業所");
 }
 
+// -- A whole portrait set-up
+
+void setUpSheet(const Chapter& chapter, const SheetLayout& layout) {
+    sheet::Worksheet& sheet = chapter.sheet;
+    sheet.setName(chapter.heading());
+    setFont(sheet, layout.cells, layout.typeface);
+    setRowHeight(sheet, layout.rows, layout.rowHeight);
+    sheet::PageSetup& page = sheet.pageSetup();
+    setMargins(page);
+    addColumnBreak(sheet, layout.columnBreak);
+    for (std::string_view row : layout.rowBreaks) addRowBreak(sheet, row);
+    for (const ColumnRun& run : layout.columns) setColumnWidths(sheet, {run});
+    page.setZoom(100);
+    page.setCenterHorizontally(true);
+    setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
+}
+
 void writeTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
     for (const CellText& text : texts) sheet.range(text.cell).setValue(text.text);
 }
@@ -68,6 +85,50 @@ void align(const sheet::Range& range, Align alignment) {
 void align(const sheet::Range& range, VAlign alignment) { range.setVerticalAlignment(int(alignment)); }
 
 void setFill(const sheet::Range& range, int colorIndex) { range.interior().setColorIndex(colorIndex); }
+
+// -- Line tables and boxes of text (the charts)
+
+void drawEdges(sheet::Worksheet& sheet, std::span<const EdgeLine> lines) {
+    for (const EdgeLine& line : lines) drawEdge(sheet, line.range, line.edge, line.line);
+}
+
+void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines) {
+    drawEdges(sheet, std::span<const EdgeLine>(lines.begin(), lines.size()));
+}
+
+void writeBoxTexts(sheet::Worksheet& sheet, const Box& box, std::initializer_list<BoxText> texts) {
+    int row = box.top;
+    for (const BoxText& text : texts) {
+        sheet::Range range = sheet.range(sheet::cellName(row, box.left), sheet::cellName(row + text.rows - 1, box.right));
+        range.setMergeCells(true);
+        align(range, Align::Center);
+        if (text.shrink) range.setShrinkToFit(true);
+        if (text.size) range.font().setSize(*text.size);
+        range.setValue(text.text);
+        if (text.fill) setFill(range, *text.fill);
+        if (text.colour) range.font().setColorIndex(*text.colour);
+        row += text.rows;
+    }
+}
+
+void drawBoxFrame(sheet::Worksheet& sheet, const Box& box, int rulesThrough, Line edge) {
+    auto span = [&](std::string_view left, int top, std::string_view right, int bottom) {
+        return sheet.range(sheet::cellName(top, left), sheet::cellName(bottom, right));
+    };
+    drawEdge(span(box.left, box.top, box.right, rulesThrough), Edge::Top, kPlainLine);
+    drawEdge(span(box.left, box.top, box.right, box.top), Edge::Top, edge);
+    drawEdge(span(box.left, box.top, box.left, box.bottom), Edge::Left, edge);
+    drawEdge(span(box.left, box.top, box.right, box.bottom), Edge::Right, edge);
+    drawEdge(span(box.left, box.bottom, box.right, box.bottom), Edge::Bottom, edge);
+}
+
+// ---- Conditions on the inputs
+
+bool holds(const Form& form, const When& when) {
+    if (!form.checked(when.box)) return false;
+    if (when.also.empty()) return true;
+    return when.choice.empty() ? form.checked(when.also) : form.text(when.also) == when.choice;
+}
 
 void RunningRow::write(std::initializer_list<RowCell> cells) {
     for (const RowCell& cell : cells) {

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ inline constexpr Line kHeavyLine{LineStyle::HeavyFrame, Weight::Medium};  // Wei
 inline constexpr Line kThinLine{LineStyle::Continuous, Weight::Thin};      // Weight 2, LineStyle 1
 inline constexpr Line kHairLine{LineStyle::Continuous, Weight::Hairline};  // Weight 1, LineStyle 1
 inline constexpr Line kFrameLine{LineStyle::HeavyFrame, std::nullopt};     // LineStyle 12 alone
+
+// -- Lines of the charts (safety organisation, emergency contacts)
+inline constexpr Line kPlainLine{LineStyle::Continuous, std::nullopt};    // LineStyle 1 alone
+inline constexpr Line kMediumLine{LineStyle::Continuous, Weight::Medium};  // Weight 3, LineStyle 1
+inline constexpr Line kThickLine{LineStyle::Continuous, Weight::Thick};    // Weight 4, LineStyle 1
 
 // ---- Sheet set-up
 
@@ -66,6 +72,28 @@ void writeTitle(const Chapter& chapter, std::string_view cell = "B5", std::strin
 // "現場名 【 " + project name + " 】 作業所" in `cell`.
 void writeSiteLine(const Chapter& chapter, std::string_view cell);
 
+// -- A whole portrait set-up
+// The set-up most A4 portrait sheets make, in their order: the sheet's name
+// (its heading), the typeface over `cells`, the row height over `rows`, zero
+// margins, the page breaks, the column widths, then Zoom 100,
+// CenterHorizontally, A4 and portrait.
+struct SheetLayout {
+    std::string_view cells, typeface;  // "A1:J100", kMincho
+    std::string_view rows;             // "A1:A100"
+    double rowHeight;
+    std::string_view columnBreak;      // "K1"
+    std::span<const std::string_view> rowBreaks;
+    std::span<const ColumnRun> columns;
+};
+void setUpSheet(const Chapter& chapter, const SheetLayout& layout);
+
+// The text sheets of the closing chapters: columns A to J, pages of 48 rows
+// of 16.5 points in ＭＳ 明朝.
+inline constexpr std::string_view kTextSheetRowBreaks[] = {"A49"};
+inline constexpr ColumnRun kTextSheetColumns[] = {{1, 1, 6}, {2, 9, 8}, {10, 10, 15}};
+inline constexpr SheetLayout kTextSheet{"A1:J100", kMincho, "A1:A100", 16.5, "K1", kTextSheetRowBreaks,
+                                        kTextSheetColumns};
+
 // ---- Cells
 
 struct CellText {
@@ -82,6 +110,54 @@ void drawEdge(const sheet::Range& range, Edge edge, Line line);
 void align(const sheet::Range& range, Align alignment);
 void align(const sheet::Range& range, VAlign alignment);
 void setFill(const sheet::Range& range, int colorIndex);
+
+// -- Line tables and boxes of text (the charts)
+
+// A line on one edge of every cell of a range, as the charts list them.
+struct EdgeLine {
+    std::string_view range;
+    Edge edge;
+    Line line;
+};
+// Each line in the table's order.
+void drawEdges(sheet::Worksheet& sheet, std::span<const EdgeLine> lines);
+void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines);
+
+// A box of the charts: columns left..right, rows top..bottom.
+struct Box {
+    std::string_view left, right;
+    int top, bottom;
+};
+
+// A text of a box: one merged range across the box's columns, `rows` rows
+// high, centred; written as MergeCells, HorizontalAlignment, ShrinkToFit and
+// font size when given, the value, then fill and font colour when given.
+struct BoxText {
+    std::string text;
+    int rows = 1;
+    bool shrink = false;
+    std::optional<double> size = {};
+    std::optional<int> fill = {};
+    std::optional<int> colour = {};
+};
+// The texts from the box's top row down, one after the other.
+void writeBoxTexts(sheet::Worksheet& sheet, const Box& box, std::initializer_list<BoxText> texts);
+
+// The box frame: a plain line on top of every row from the box's top down
+// to `rulesThrough` (the rules between its rows), then its top, left, right
+// (of every cell) and bottom edges in `edge`, in that order.
+void drawBoxFrame(sheet::Worksheet& sheet, const Box& box, int rulesThrough, Line edge);
+
+// ---- Conditions on the inputs
+
+// A box ticked and, when `also` is named, that option selected (or box
+// ticked) as well; with `choice`, `also` is a list holding exactly it.
+struct When {
+    std::string_view box;
+    std::string_view also = {};
+    std::string_view choice = {};
+};
+bool holds(const Form& form, const When& when);
 
 // ---- The running row
 
