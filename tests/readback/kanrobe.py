@@ -2,6 +2,7 @@
 they compare, and one headless export in a private folder."""
 import os
 import subprocess
+import tempfile
 
 import openpyxl
 
@@ -50,3 +51,20 @@ def chapter_sheet(workdir, box, *sets, data_only=False):
     """The sheet of the one chapter ticked by box, as chapter 1."""
     book = exported_book(workdir, *ticked(box), "ComboBox10=55", *sets, data_only=data_only)
     return book[book.sheetnames[3]]
+
+
+def assert_export_fails(test, *sets):
+    """The export, in a folder of its own, fails as a user sees it: exit 1,
+    the fixed message and no workbook written."""
+    with tempfile.TemporaryDirectory() as workdir:
+        done, out = export(workdir, *sets)
+        test.assertEqual(done.returncode, 1, done.stderr)
+        test.assertIn(FAILED, done.stderr)
+        test.assertFalse(os.path.exists(out))
+
+
+def rgb(colour):
+    """An openpyxl colour as six hex digits; "" when it names none."""
+    if colour is None or colour.type != "rgb" or not colour.rgb:
+        return ""
+    return colour.rgb[-6:].upper()
