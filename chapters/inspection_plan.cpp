@@ -82,8 +82,9 @@ void writeAuthorities(const Chapter& chapter) {
 }  // namespace
 
 void writeInspectionPlan(Chapter& chapter) {
-    setUpSheet(chapter, kTextSheet);
-    align(chapter.sheet.range("I8", "I100"), Align::Justify);
+    SheetLayout layout = kTextSheet;
+    layout.justified = "I8:I100";
+    setUpSheet(chapter, layout);
     writeTitle(chapter, "B5");
     writeFixedPart(chapter.sheet);
     writeAuthorities(chapter);

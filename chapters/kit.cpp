@@ -54,11 +54,12 @@ void setUpSheet(const Chapter& chapter, const SheetLayout& layout) {
     sheet.setName(chapter.heading());
     setFont(sheet, layout.cells, layout.typeface);
     setRowHeight(sheet, layout.rows, layout.rowHeight);
+    if (!layout.justified.empty()) align(sheet.range(layout.justified), Align::Justify);
     sheet::PageSetup& page = sheet.pageSetup();
     setMargins(page);
     addColumnBreak(sheet, layout.columnBreak);
     for (std::string_view row : layout.rowBreaks) addRowBreak(sheet, row);
-    for (const ColumnRun& run : layout.columns) setColumnWidths(sheet, {run});
+    for (const ColumnRun& run : layout.columns) setColumnWidths(sheet, {run});  // run by run
     page.setZoom(100);
     page.setCenterHorizontally(true);
     setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
@@ -112,14 +113,14 @@ void writeBoxTexts(sheet::Worksheet& sheet, const Box& box, std::initializer_lis
 }
 
 void drawBoxFrame(sheet::Worksheet& sheet, const Box& box, int rulesThrough, Line edge) {
-    auto span = [&](std::string_view left, int top, std::string_view right, int bottom) {
+    auto area = [&](std::string_view left, int top, std::string_view right, int bottom) {
         return sheet.range(sheet::cellName(top, left), sheet::cellName(bottom, right));
     };
-    drawEdge(span(box.left, box.top, box.right, rulesThrough), Edge::Top, kPlainLine);
-    drawEdge(span(box.left, box.top, box.right, box.top), Edge::Top, edge);
-    drawEdge(span(box.left, box.top, box.left, box.bottom), Edge::Left, edge);
-    drawEdge(span(box.left, box.top, box.right, box.bottom), Edge::Right, edge);
-    drawEdge(span(box.left, box.bottom, box.right, box.bottom), Edge::Bottom, edge);
+    drawEdge(area(box.left, box.top, box.right, rulesThrough), Edge::Top, kPlainLine);
+    drawEdge(area(box.left, box.top, box.right, box.top), Edge::Top, edge);
+    drawEdge(area(box.left, box.top, box.left, box.bottom), Edge::Left, edge);
+    drawEdge(area(box.left, box.top, box.right, box.bottom), Edge::Right, edge);
+    drawEdge(area(box.left, box.bottom, box.right, box.bottom), Edge::Bottom, edge);
 }
 
 // ---- Conditions on the inputs

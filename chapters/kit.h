@@ -74,9 +74,9 @@ void writeSiteLine(const Chapter& chapter, std::string_view cell);
 
 // -- A whole portrait set-up
 // The set-up most A4 portrait sheets make, in their order: the sheet's name
-// (its heading), the typeface over `cells`, the row height over `rows`, zero
-// margins, the page breaks, the column widths, then Zoom 100,
-// CenterHorizontally, A4 and portrait.
+// (its heading), the typeface over `cells`, the row height over `rows`, the
+// justified range when given, zero margins, the page breaks, the column
+// widths, then Zoom 100, CenterHorizontally, A4 and portrait.
 struct SheetLayout {
     std::string_view cells, typeface;  // "A1:J100", kMincho
     std::string_view rows;             // "A1:A100"
@@ -84,6 +84,7 @@ struct SheetLayout {
     std::string_view columnBreak;      // "K1"
     std::span<const std::string_view> rowBreaks;
     std::span<const ColumnRun> columns;
+    std::string_view justified = {};   // "I8:I100"
 };
 void setUpSheet(const Chapter& chapter, const SheetLayout& layout);
 

@@ -48,6 +48,7 @@ struct Layout {
     const char* fontRange;
     const char* typeface;
     const char* rowHeight;
+    std::vector<const char*> justified;
     const char* columnBreak;
     std::vector<const char*> rowBreaks;
     std::vector<const char*> widths;  // of columns 1, 2, ...
@@ -55,9 +56,12 @@ struct Layout {
 
 Log setUpCalls(const std::string& name, const Layout& layout) {
     Log calls = {"Name " + name, std::string(layout.fontRange) + " FontName " + layout.typeface,
-                 std::string("A1:A100 RowHeight ") + layout.rowHeight, "PageSetup TopMargin 0",
-                 "PageSetup BottomMargin 0", "PageSetup RightMargin 0", "PageSetup LeftMargin 0",
-                 std::string(layout.columnBreak) + " VPageBreak"};
+                 std::string("A1:A100 RowHeight ") + layout.rowHeight};
+    for (const char* range : layout.justified) calls.push_back(std::string(range) + " HorizontalAlignment 6");
+    for (const char* call :
+         {"PageSetup TopMargin 0", "PageSetup BottomMargin 0", "PageSetup RightMargin 0", "PageSetup LeftMargin 0"})
+        calls.push_back(call);
+    calls.push_back(std::string(layout.columnBreak) + " VPageBreak");
     for (const char* row : layout.rowBreaks) calls.push_back(std::string(row) + " HPageBreak");
     for (std::size_t i = 0; i < layout.widths.size(); ++i)
         calls.push_back("Columns(" + std::to_string(i + 1) + ") ColumnWidth " + layout.widths[i]);
@@ -67,9 +71,10 @@ Log setUpCalls(const std::string& name, const Layout& layout) {
     return calls;
 }
 
-const Layout kTextLayout{"A1:J100", "ＭＳ 明朝", "16.5", "K1", {"A49"},
-                         {"6", "8", "8", "8", "8", "8", "8", "8", "8", "15"}};
-const Layout kChartLayout{"A1:Y100", "ＭＳ Ｐ明朝", "19.5", "Z1", {"A49", "A97"},
+const std::vector<const char*> kTextColumns = {"6", "8", "8", "8", "8", "8", "8", "8", "8", "15"};
+const Layout kTextLayout{"A1:J100", "ＭＳ 明朝", "16.5", {}, "K1", {"A49"}, kTextColumns};
+const Layout kJustifiedTextLayout{"A1:J100", "ＭＳ 明朝", "16.5", {"I8:I100"}, "K1", {"A49"}, kTextColumns};
+const Layout kChartLayout{"A1:Y100", "ＭＳ Ｐ明朝", "19.5", {}, "Z1", {"A49", "A97"},
                           {"6", "1", "2", "3", "3", "3", "3", "3", "3", "3", "3", "3", "3",
                            "2", "3", "3", "3", "3", "3", "3", "3", "3", "3", "3", "3"}};
 
@@ -84,8 +89,7 @@ TEST(ClosingChapters, SetUpInOrderThenTheTitle) {
         {"CheckBox55", "3.安全管理", kTextLayout, {"B4 Value 3.安全管理", "B4 Bold 1"}},
         {"CheckBox56", "3.緊急連絡体制", kChartLayout,
          {"B4 Value 3.緊急連絡体制", "B4 Bold 1", "B6 Value 現場名 【 北斗ビル 】 作業所"}},
-        {"CheckBox57", "3.検査計画", kTextLayout,
-         {"I8:I100 HorizontalAlignment 6", "B5 Value 3.検査計画", "B5 Bold 1"}},
+        {"CheckBox57", "3.検査計画", kJustifiedTextLayout, {"B5 Value 3.検査計画", "B5 Bold 1"}},
         {"CheckBox58", "3.引渡計画", kTextLayout, {"B5 Value 3.引渡計画", "B5 Bold 1"}},
     };
     for (const Case& c : cases) {
