@@ -2,6 +2,7 @@
 // health organisation as small framed boxes, the safety council and the site
 // rules. Only the four names in the boxes come from the inputs, so every row
 // is fixed: the last line is always row 44.
+#include <string>
 #include <string_view>
 #include <vector>
 
