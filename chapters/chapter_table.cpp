@@ -26,18 +26,11 @@ constexpr std::array<ChapterRow, 17> kChapters{{
     {"CheckBox52", "工事区分確認表", chapters::writeWorkDivision, {"A1", "H1", "A1", "H1", "G1", "       P"}},
     {"CheckBox53", "主要資材メーカーリスト", chapters::writeMainMaterials, {"A1", "G1", "A1", "G1", "F1", "                 P"}},
     {"CheckBox54", "施工図作成予定表", chapters::writeShopDrawingSchedule, {"A1", "H1", "A1", "H1", "G1", "          P"}},
-    {"CheckBox55", "安全管理", nullptr, {"A1", "J1", "A1", "J1", "J1", "           P"}},
-    {"CheckBox56", "緊急連絡体制", nullptr, {"A1", "Y1", "A1", "Y1", "X1", "   P"}},
-    {"CheckBox57", "検査計画", nullptr, {"A1", "J1", "A1", "J1", "J1", "            P"}},
-    {"CheckBox58", "引渡計画", nullptr, {"A1", "J1", "A1", "J1", "J1", "            P"}},
+    {"CheckBox55", "安全管理", chapters::writeSafetyManagement, {"A1", "J1", "A1", "J1", "J1", "           P"}},
+    {"CheckBox56", "緊急連絡体制", chapters::writeEmergencyContacts, {"A1", "Y1", "A1", "Y1", "X1", "   P"}},
+    {"CheckBox57", "検査計画", chapters::writeInspectionPlan, {"A1", "J1", "A1", "J1", "J1", "            P"}},
+    {"CheckBox58", "引渡計画", chapters::writeHandoverPlan, {"A1", "J1", "A1", "J1", "J1", "            P"}},
 }};
-
-// A chapter whose writer is still to come: its sheet name and tail.
-void writePendingChapter(Chapter& chapter) {
-    chapter.sheet.setName(chapter.heading());
-    chapter.showProgress();
-    chapter.writeTail();
-}
 
 }  // namespace
 
@@ -51,7 +44,7 @@ const ChapterRow& chapterRow(std::string_view box) {
 
 void writeChapter(const ChapterRow& row, Form& form, sheet::Worksheet& sheet, std::string number, int sheetIndex) {
     Chapter chapter{form, sheet, std::move(number), sheetIndex, row.title, row.tail};
-    (row.writer ? row.writer : writePendingChapter)(chapter);
+    row.writer(chapter);
 }
 
 }  // namespace krb

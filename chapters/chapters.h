@@ -18,5 +18,9 @@ void writeFilingsToAuthorities(Chapter& chapter);  // 官公庁届出書類一�
 void writeWorkDivision(Chapter& chapter);          // 工事区分確認表
 void writeMainMaterials(Chapter& chapter);         // 主要資材メーカーリスト
 void writeShopDrawingSchedule(Chapter& chapter);   // 施工図作成予定表
+void writeSafetyManagement(Chapter& chapter);      // 安全管理
+void writeEmergencyContacts(Chapter& chapter);     // 緊急連絡体制
+void writeInspectionPlan(Chapter& chapter);        // 検査計画
+void writeHandoverPlan(Chapter& chapter);          // 引渡計画
 
 }  // namespace krb::chapters

@@ -68,6 +68,7 @@ void setUpPage(const Chapter& chapter, const PageLayout& layout) {
     sheet.setName(chapter.heading());
     setFont(sheet, layout.body, layout.typeface);
     for (const RowHeights& rows : layout.rowHeights) setRowHeight(sheet, rows.range, rows.points);
+    if (!layout.justified.empty()) align(sheet.range(layout.justified), Align::Justify);
     setMargins(page);
     if (layout.centring == Centring::AfterMargins) page.setCenterHorizontally(true);
     addPageBreaks(sheet, layout.columnBreak, layout.rowBreaks);
@@ -125,8 +126,12 @@ void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> 
     }
 }
 
-void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines) {
+void drawEdges(sheet::Worksheet& sheet, std::span<const EdgeLine> lines) {
     for (const EdgeLine& line : lines) drawEdge(sheet, line.range, line.edge, line.line);
+}
+
+void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines) {
+    drawEdges(sheet, std::span<const EdgeLine>(lines.begin(), lines.size()));
 }
 
 // -- added with the site chapters
@@ -250,6 +255,34 @@ std::string Box::leftColumn() const { return column(sheet::columnLetters(area_.f
 std::string Box::rightColumn() const { return column(sheet::columnLetters(area_.lastCol)); }
 
 void Box::fillHeader(int colorIndex) const { setFill(sheet_.range(row(0)), colorIndex); }
+
+void Box::writeTexts(std::initializer_list<Text> texts) const {
+    const std::string left = sheet::columnLetters(area_.firstCol), right = sheet::columnLetters(area_.lastCol);
+    int row = area_.firstRow;
+    for (const Text& text : texts) {
+        const sheet::Range range = sheet_.range(sheet::cellName(row, left), sheet::cellName(row + text.rows - 1, right));
+        range.setMergeCells(true);
+        align(range, Align::Center);
+        if (text.shrink) range.setShrinkToFit(true);
+        if (text.size) range.font().setSize(*text.size);
+        range.setValue(text.text);
+        if (text.fill) setFill(range, *text.fill);
+        if (text.colour) range.font().setColorIndex(*text.colour);
+        row += text.rows;
+    }
+}
+
+void Box::drawFrame(int rulesThrough, Line edge) const {
+    const std::string left = sheet::columnLetters(area_.firstCol), right = sheet::columnLetters(area_.lastCol);
+    auto span = [&](int firstRow, int lastRow) {
+        return sheet::cellName(firstRow, left) + ":" + sheet::cellName(lastRow, right);
+    };
+    draw({{span(top(), rulesThrough), Edge::Top, kPlainLine},
+          {row(0), Edge::Top, edge},
+          {leftColumn(), Edge::Left, edge},
+          {span(top(), bottom()), Edge::Right, edge},
+          {row(height() - 1), Edge::Bottom, edge}});
+}
 
 void Box::drawHeaderFrame(Line line) const {
     draw({{row(0), Edge::Top, line}, {row(1), Edge::Top, line}, {leftColumn(), Edge::Left, line},

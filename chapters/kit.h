@@ -7,6 +7,8 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,8 +38,10 @@ inline constexpr Line kThinLine{LineStyle::Continuous, Weight::Thin};      // We
 inline constexpr Line kHairLine{LineStyle::Continuous, Weight::Hairline};  // Weight 1, LineStyle 1
 inline constexpr Line kFrameLine{LineStyle::HeavyFrame, std::nullopt};     // LineStyle 12 alone
 
-// -- Added with the table chapters
 inline constexpr Line kPlainLine{LineStyle::Continuous, std::nullopt};     // LineStyle 1 alone
+inline constexpr Line kMediumLine{LineStyle::Continuous, Weight::Medium};  // Weight 3, LineStyle 1
+inline constexpr Line kThickLine{LineStyle::Continuous, Weight::Thick};    // Weight 4, LineStyle 1
+
 // Red in the palette's ColorIndex: marks and labels that must stand out.
 inline constexpr int kRed = 3;
 
@@ -93,6 +97,7 @@ struct PageLayout {
     std::string_view body;  // "A1:J50"
     std::string_view typeface = kPMincho;
     std::initializer_list<RowHeights> rowHeights;
+    std::string_view justified = {};  // a range justified after the row heights ("I8:I100")
     Centring centring = Centring::AfterMargins;
     std::string_view columnBreak;  // "K1"
     std::initializer_list<std::string_view> rowBreaks;
@@ -101,8 +106,17 @@ struct PageLayout {
     Orientation orientation = Orientation::Portrait;
     int zoom = 100;
 };
-// Takes the layout as a temporary of the call, as its lists are views.
+// Takes the layout as a temporary of the call or a constant, as its lists are views.
 void setUpPage(const Chapter& chapter, const PageLayout& layout);
+// The text sheets of the closing chapters: columns A to J, pages of 48 rows
+// of 16.5 points in ＭＳ 明朝, centred after the zoom.
+inline const PageLayout kTextSheet{.body = "A1:J100",
+                                   .typeface = kMincho,
+                                   .rowHeights = {{"A1:A100", 16.5}},
+                                   .centring = Centring::AfterZoom,
+                                   .columnBreak = "K1",
+                                   .rowBreaks = {"A49"},
+                                   .columns = {{1, 1, 6}, {2, 9, 8}, {10, 10, 15}}};
 // -- added with the site chapters
 
 // The sheet's name, then `typeface` over columns A to lastColumn of rows 1 to
@@ -139,6 +153,7 @@ struct EdgeLine {
     Line line;
 };
 // Each line in the table's order.
+void drawEdges(sheet::Worksheet& sheet, std::span<const EdgeLine> lines);
 void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines);
 // -- added with the site chapters
 
@@ -239,6 +254,13 @@ class Box {
 public:
     // The box over first:last ("C9", "X13"), as Range(first, last) takes them.
     Box(sheet::Worksheet& sheet, std::string_view first, std::string_view last);
+    // Columns left..right of rows top..bottom, as a table of boxes holds them.
+    struct Place {
+        std::string_view left, right;
+        int top, bottom;
+    };
+    Box(sheet::Worksheet& sheet, const Place& place)
+        : Box(sheet, sheet::cellName(place.top, place.left), sheet::cellName(place.bottom, place.right)) {}
 
     // The cell of `column` on row `offset` of the box (0 the header row).
     std::string cell(std::string_view column, int offset) const;
@@ -260,6 +282,28 @@ public:
     // left to the sheet, which draws it as the top of the row below, before
     // or after its connectors.
     void drawHeaderFrame(Line line) const;
+
+    // A text of a box: one merged range across the box's columns, `rows`
+    // rows high, centred; written as MergeCells, HorizontalAlignment,
+    // ShrinkToFit and font size when given, the value, then fill and font
+    // colour when given.
+    struct Text {
+        std::string text;
+        int rows = 1;
+        bool shrink = false;
+        std::optional<double> size = {};
+        std::optional<int> fill = {};
+        std::optional<int> colour = {};
+    };
+    // The texts from the box's top row down, one after the other.
+    void writeTexts(std::initializer_list<Text> texts) const;
+    // A box of texts framed all round: a plain line on top of every row from
+    // the box's top down to `rulesThrough` (the rules between its rows), then
+    // its top, left, right (of every cell) and bottom edges in `edge`.
+    void drawFrame(int rulesThrough, Line edge) const;
+
+    int top() const { return area_.firstRow; }
+    int bottom() const { return area_.lastRow; }
 
 private:
     sheet::Worksheet& sheet_;

@@ -144,6 +144,7 @@ public:
 private:
     template <class Change>
     void restyle(const sheet::Area&, Change change);
+    void yieldSharedEdges(const sheet::Area&, int edge);
     const sheet::Area* mergeAt(int row, int column) const;
     template <class Store>
     void forEachValueCell(const sheet::Area&, Store store);

@@ -254,6 +254,7 @@ void EngineWorksheet::setVerticalAlignment(const sheet::Area& area, int code) {
 void EngineWorksheet::setBorderLineStyle(const sheet::Area& area, int edge, int style) {
     int e = checkedEdge(edge), lineStyle = checkedLineStyle(style);
     restyle(area, [&](CellStyle& s) { s.borders[e].lineStyle = lineStyle; });
+    yieldSharedEdges(area, e);
 }
 
 void EngineWorksheet::setBorderWeight(const sheet::Area& area, int edge, int weight) {
@@ -262,6 +263,26 @@ void EngineWorksheet::setBorderWeight(const sheet::Area& area, int edge, int wei
         s.borders[e].weight = w;
         if (s.borders[e].lineStyle == kLineNone) s.borders[e].lineStyle = kLineContinuous;  // a weight draws the line
     });
+    yieldSharedEdges(area, e);
+}
+
+// Two neighbouring cells share the edge between them, and the application
+// keeps one line there: a line set later replaces the one the neighbour
+// holds, so the neighbour's differing copy is taken away.
+void EngineWorksheet::yieldSharedEdges(const sheet::Area& area, int e) {
+    static constexpr int kOpposite[] = {1, 0, 3, 2};                          // left, right, top, bottom
+    static constexpr int kRowStep[] = {0, 0, -1, 1}, kColumnStep[] = {-1, 1, 0, 0};
+    const int opposite = kOpposite[e];
+    for (int r = area.firstRow; r <= area.lastRow; ++r)
+        for (int c = area.firstCol; c <= area.lastCol; ++c) {
+            auto neighbour = cells_.find(cellKey(r + kRowStep[e], c + kColumnStep[e]));  // none off the sheet
+            if (neighbour == cells_.end()) continue;
+            const Border& line = style(r, c).borders[e];
+            CellStyle theirs = book_.styles()[neighbour->second.style];
+            if (theirs.borders[opposite].lineStyle == kLineNone || theirs.borders[opposite] == line) continue;
+            theirs.borders[opposite] = Border{};
+            neighbour->second.style = book_.styles().intern(theirs);
+        }
 }
 
 void EngineWorksheet::setNumberFormatLocal(const sheet::Area& area, std::string_view format) {

@@ -97,14 +97,17 @@ TEST(ExportRun, SuppliesSheetsUpToThirtySevenAndKeepsMore) {
     }
 }
 
-TEST(ExportRun, PendingChapterGetsItsNameAndTail) {
+TEST(ExportRun, ChapterSheetIsNamedFirstAndEndsWithItsTail) {
     StartedForm form;
     tickOnly(form, {"CheckBox57"});
     form.setText("ComboBox10", "41");
     Log log;
     ASSERT_NE(Button128Click(form, testing::recordingFactory(log)).workbook, nullptr);
-    EXPECT_EQ(testing::callsOn(log, 4), (Log{"Name 1.検査計画", "A1:J1 InteriorColorIndex 41",
-                                            "A1:J1 FontColorIndex 2", "J1 Value             P1"}));
+    const Log calls = testing::callsOn(log, 4);
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls.front(), "Name 1.検査計画");
+    EXPECT_EQ(Log(calls.end() - 3, calls.end()),
+              (Log{"A1:J1 InteriorColorIndex 41", "A1:J1 FontColorIndex 2", "J1 Value             P1"}));
 }
 
 // Every chapter without a writer of its own, ticked alone: its sheet gets the

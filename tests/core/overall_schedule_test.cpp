@@ -153,6 +153,7 @@ TEST(OverallSchedule, MonthLabelsAtEachTierStartAndEachFirstDay) {
 
 TEST(OverallSchedule, TierStartingOnAFirstDayGetsBothLabelAndHairline) {
     // Starts 2020/6/2, so column C of tier 1 is 6/1; tier 2 begins on 8/6.
+    // C3's hairline gives way to the frame drawn later on the same edge.
     Schedule s({{"Edit214", "2020/6/2"}, {"ComboBox96", "2"}});
     struct Label {
         const char* cell;
@@ -160,7 +161,7 @@ TEST(OverallSchedule, TierStartingOnAFirstDayGetsBothLabelAndHairline) {
         bool hairline;
     };
     const Label labels[] = {
-        {"C3", "6月", true}, {"D3", "", false}, {"AG3", "7月", true},
+        {"C3", "6月", false}, {"D3", "", false}, {"AG3", "7月", true},
         {"C28", "8月", false}, {"AC28", "9月", true},
     };
     for (const Label& label : labels) {

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "workbook/engine.h"
 
@@ -203,6 +206,59 @@ TEST(WorkbookCells, StylesApplyToEveryCellAndAreShared) {
     std::set<StyleId> used;
     for (const auto& [key, cell] : b.view.cells()) used.insert(cell.style);
     EXPECT_EQ(used.size(), 4u);
+}
+
+// Neighbouring cells share the edge between them: a line set later on it
+// replaces a different line the neighbour holds; the same line stays on both.
+TEST(WorkbookCells, SharedEdgeKeepsTheLaterLine) {
+    struct Step {
+        const char* range;
+        int edge, style, weight;  // weight 0: LineStyle alone
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::pair<const char*, int>> cleared;  // cell, edge index
+        std::vector<std::tuple<const char*, int, Border>> kept;
+    };
+    constexpr int kLeft = 0, kRight = 1, kTop = 2, kBottom = 3;
+    const Case cases[] = {
+        {"bottom, then the top below",
+         {{"B2", code::kEdgeBottom, code::kContinuous, 0}, {"B3", code::kEdgeTop, code::kContinuous, code::kMedium}},
+         {{"B2", kBottom}},
+         {{"B3", kTop, Border{1, 3}}}},
+        {"top, then the bottom above, weight first",
+         {{"B3:B5", code::kEdgeTop, code::kContinuous, 0}, {"B2", code::kEdgeBottom, code::kContinuous, code::kMedium}},
+         {{"B3", kTop}},
+         {{"B2", kBottom, Border{1, 3}}, {"B4", kTop, Border{1, 2}}}},
+        {"right, then the left beside it",
+         {{"B2", code::kEdgeRight, code::kHeavyFrame, 0}, {"C2", code::kEdgeLeft, code::kContinuous, code::kHairline}},
+         {{"B2", kRight}},
+         {{"C2", kLeft, Border{1, 1}}}},
+        {"left, then the right beside it",
+         {{"C2:C3", code::kEdgeLeft, code::kContinuous, 0}, {"B2", code::kEdgeRight, code::kContinuous, code::kThick}},
+         {{"C2", kLeft}},
+         {{"B2", kRight, Border{1, 4}}, {"C3", kLeft, Border{1, 2}}}},
+        {"inside one range, row by row",
+         {{"B2:D3", code::kEdgeBottom, code::kContinuous, code::kHairline}, {"B2:D4", code::kEdgeTop, code::kContinuous, 0}},
+         {{"B2", kBottom}, {"D3", kBottom}},
+         {{"C3", kTop, Border{1, 2}}, {"D4", kTop, Border{1, 2}}}},
+        {"the same line on both sides",
+         {{"B2", code::kEdgeBottom, code::kContinuous, 0}, {"B3", code::kEdgeTop, code::kContinuous, 0}},
+         {},
+         {{"B2", kBottom, Border{1, 2}}, {"B3", kTop, Border{1, 2}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Book b;
+        for (const Step& step : c.steps) {
+            sheet::Border border = b.ws.range(step.range).borders(step.edge);
+            if (step.weight) border.setWeight(step.weight);
+            border.setLineStyle(step.style);
+        }
+        for (const auto& [cell, edge] : c.cleared) EXPECT_EQ(b.view.style(cell).borders[edge], Border{}) << cell;
+        for (const auto& [cell, edge, line] : c.kept) EXPECT_EQ(b.view.style(cell).borders[edge], line) << cell;
+    }
 }
 
 TEST(WorkbookCells, RefusesWhatTheApplicationRefuses) {

@@ -102,7 +102,7 @@ class LookTest(unittest.TestCase):
     def test_borders_on_every_cell_of_the_range(self):
         ws = sheet()
         cases = [  # cells, edge, style
-            (["B8", "C8", "D8"], "bottom", "hair"),
+            (["B8", "C8", "D8"], "bottom", None),  # shared with B9:D9's top, set later
             (["B9", "C9", "D9"], "top", "medium"),  # the heavy frame line
             (["B10"], "left", "thin"),
             (["B10"], "right", "thick"),

@@ -99,8 +99,11 @@ class WorkDivision(unittest.TestCase):
                 border = s[cell].border
                 self.assertEqual((border.top.style, border.bottom.style, border.left.style), (top, bottom, left))
                 self.assertEqual(s[cell].alignment.horizontal, horizontal)
+        # The column lines start at column B, so on the left they are drawn
+        # over the frame's edge after it: the later line is the one kept.
         for row in (7, 45):
-            self.assertEqual(s["A%d" % row].border.right.style, "medium")
+            self.assertIsNone(s["A%d" % row].border.right.style)
+            self.assertEqual(s["B%d" % row].border.left.style, "thin")
             self.assertEqual(s["H%d" % row].border.left.style, "medium")
         self.assertIsNone(s["A46"].border.right.style)
 
