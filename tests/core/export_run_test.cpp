@@ -2,6 +2,8 @@
 // that catches every failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -110,15 +112,17 @@ TEST(ExportRun, ChapterSheetIsNamedFirstAndEndsWithItsTail) {
               (Log{"A1:J1 InteriorColorIndex 41", "A1:J1 FontColorIndex 2", "J1 Value             P1"}));
 }
 
-// Every chapter without a writer of its own, ticked alone: its sheet gets the
-// name and the tail of its chapter, the band repeated on further pages.
-TEST(ExportRun, PendingChaptersEndWithTheirOwnTail) {
+// Every chapter, ticked alone: its sheet is named first and carries the tail
+// of its chapter, the band repeated on further pages.
+TEST(ExportRun, EveryChapterIsNamedAndHasItsOwnTail) {
     auto label = [](std::string cell, int blanks) { return cell + " Value " + std::string(blanks, ' ') + "P1"; };
     const std::map<std::string_view, Log> tails = {
         {"CheckBox42", {"A1:J1 InteriorColorIndex 41", "J1 FontColorIndex 2", label("J1", 19)}},
         {"CheckBox43", {"A1:J1 InteriorColorIndex 41", "J1 FontColorIndex 2", label("J1", 20)}},
+        {"CheckBox44", {"A1:J1 InteriorColorIndex 41", "J1 FontColorIndex 2", label("J1", 20)}},
         {"CheckBox45", {"A1:Y1 InteriorColorIndex 41", "Y1 FontColorIndex 2", label("Y1", 0)}},
         {"CheckBox46", {"A1:Y1 InteriorColorIndex 41", "Y1 FontColorIndex 2", label("Y1", 0)}},
+        {"CheckBox47", {"A1:BP1 InteriorColorIndex 41", "A1:BP1 FontColorIndex 2", label("BO1", 2)}},
         {"CheckBox48", {"A1:K1 InteriorColorIndex 41", "A49:K49 InteriorColorIndex 41", "A1:K1 FontColorIndex 2",
                         label("K1", 0)}},
         {"CheckBox49", {"A1:V1 InteriorColorIndex 41", "A49:V49 InteriorColorIndex 41",
@@ -135,7 +139,6 @@ TEST(ExportRun, PendingChaptersEndWithTheirOwnTail) {
         {"CheckBox58", {"A1:J1 InteriorColorIndex 41", "A1:J1 FontColorIndex 2", label("J1", 12)}},
     };
     for (const ChapterRow& row : chapterTable()) {
-        if (row.writer) continue;
         SCOPED_TRACE(row.box);
         ASSERT_TRUE(tails.contains(row.box));
         StartedForm form;
@@ -143,9 +146,11 @@ TEST(ExportRun, PendingChaptersEndWithTheirOwnTail) {
         form.setText("ComboBox10", "41");
         Log log;
         ASSERT_NE(Button128Click(form, testing::recordingFactory(log)).workbook, nullptr);
-        Log expected = {"Name 1." + std::string(row.title)};
-        expected.insert(expected.end(), tails.at(row.box).begin(), tails.at(row.box).end());
-        EXPECT_EQ(testing::callsOn(log, 4), expected);
+        const Log calls = testing::callsOn(log, 4);
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front(), "Name 1." + std::string(row.title));
+        const Log& tail = tails.at(row.box);
+        EXPECT_NE(std::search(calls.begin(), calls.end(), tail.begin(), tail.end()), calls.end());
     }
 }
 
