@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "export/export_run.h"
+#include "print/interrupt_stop.h"
 #include "print/pdf_export.h"
 #include "workbook/application.h"
 #include "files/project_file.h"
@@ -173,7 +174,10 @@ int runHeadless(const Options& options, const std::string& executablePath) {
         }
         try {
             if (!options.exportPath.empty()) result.workbook->saveCopyAs(options.exportPath);
-            if (!options.pdfPath.empty()) print::exportPdf(*result.workbook, options.pdfPath);  // 7.
+            if (!options.pdfPath.empty()) {  // 7.
+                const print::InterruptStop interrupt;
+                print::exportPdf(*result.workbook, options.pdfPath, {.stop = interrupt.token()});
+            }
         } catch (const std::exception& e) {
             std::cerr << "kanrobe: " << e.what() << '\n';
             return 1;

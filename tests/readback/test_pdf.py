@@ -6,7 +6,9 @@ import os
 import shutil
 import stat
 import subprocess
+import signal
 import tempfile
+import time
 import unittest
 
 from kanrobe import KANROBE, ticked
@@ -22,6 +24,12 @@ exit 1
 """
 
 
+# Stands in for a LibreOffice that takes its time.
+SLOW_SOFFICE = """#!/bin/sh
+sleep 60
+"""
+
+
 class PdfCommand(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp()
@@ -33,14 +41,23 @@ class PdfCommand(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.dir)
 
-    def kanrobe(self, *args, path=None, user=None):
+    def kanrobe(self, *args, path=None, user=None, run=subprocess.run, **kwargs):
         env = dict(os.environ, TMPDIR=self.tmp)
         if path is not None:
             env["PATH"] = path
         prefix = ["setpriv", "--reuid", str(user), "--regid", str(user), "--clear-groups"] if user else []
         sets = [arg for value in ["Edit55=北斗ビル", *ticked()] for arg in ("--set", value)]
-        return subprocess.run(prefix + [KANROBE, "--settings-dir", self.dir, "--today", "2024/7/15", *sets, *args],
-                              capture_output=True, text=True, timeout=600, env=env)
+        return run(prefix + [KANROBE, "--settings-dir", self.dir, "--today", "2024/7/15", *sets, *args],
+                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env, **kwargs)
+
+    def fake_soffice(self, script):
+        """A PATH whose soffice is the given script."""
+        fake = tempfile.mkdtemp()
+        with open(os.path.join(fake, "soffice"), "w") as f:
+            f.write(script)
+        os.chmod(os.path.join(fake, "soffice"), 0o755)
+        self.addCleanup(shutil.rmtree, fake)
+        return fake + ":" + os.environ["PATH"]
 
     def write_old_pdf(self):
         with open(self.pdf, "wb") as f:
@@ -54,7 +71,7 @@ class PdfCommand(unittest.TestCase):
 
     def test_writes_the_pdf_and_removes_its_private_folder(self):
         self.write_old_pdf()
-        done = self.kanrobe("--pdf", self.pdf)  # no chapter ticked: the cover and the contents
+        done = self.kanrobe("--pdf", self.pdf, timeout=600)  # no chapter ticked: the cover and the contents
         self.assertEqual(done.returncode, 0, done.stderr)
         info = subprocess.run(["pdfinfo", self.pdf], capture_output=True, text=True, check=True).stdout
         self.assertIn("Pages:           2", info)
@@ -67,7 +84,7 @@ class PdfCommand(unittest.TestCase):
         self.write_old_pdf()
         empty = os.path.join(self.dir, "empty")
         os.mkdir(empty)
-        done = self.kanrobe("--pdf", self.pdf, path=empty)
+        done = self.kanrobe("--pdf", self.pdf, path=empty, timeout=600)
         os.rmdir(empty)
         self.assertEqual(done.returncode, 1)
         self.assertIn("libreoffice-calc-nogui", done.stderr)
@@ -75,16 +92,21 @@ class PdfCommand(unittest.TestCase):
 
     def test_a_failed_conversion_exits_1_and_keeps_the_old_pdf(self):
         self.write_old_pdf()
-        fake = os.path.join(self.dir, "fake")
-        os.mkdir(fake)
-        with open(os.path.join(fake, "soffice"), "w") as f:
-            f.write(FAILING_SOFFICE)
-        os.chmod(os.path.join(fake, "soffice"), 0o755)
-        done = self.kanrobe("--pdf", self.pdf, path=fake + ":" + os.environ["PATH"])
-        shutil.rmtree(fake)
+        done = self.kanrobe("--pdf", self.pdf, path=self.fake_soffice(FAILING_SOFFICE), timeout=600)
         self.assertEqual(done.returncode, 1)
         self.assertIn("could not convert", done.stderr)
         self.assertIn("source file could not be loaded", done.stderr)  # LibreOffice's own words
+        self.assertIn("libreoffice-calc-nogui", done.stderr)
+        self.assert_old_pdf_kept()
+
+    def test_ctrl_c_ends_libreoffice_and_leaves_nothing_behind(self):
+        self.write_old_pdf()
+        running = self.kanrobe("--pdf", self.pdf, path=self.fake_soffice(SLOW_SOFFICE), run=subprocess.Popen)
+        time.sleep(2)
+        running.send_signal(signal.SIGINT)
+        _, stderr = running.communicate(timeout=30)
+        self.assertEqual(running.returncode, 1)
+        self.assertIn("stopped", stderr)
         self.assert_old_pdf_kept()
 
     def test_a_target_that_cannot_be_written_exits_1_before_anything_is_written(self):
@@ -101,7 +123,7 @@ class PdfCommand(unittest.TestCase):
                   65534 if os.geteuid() == 0 else None)]  # root writes anywhere: run as nobody
         for why, target, user in cases:
             with self.subTest(why):
-                done = self.kanrobe("--pdf", target, user=user)
+                done = self.kanrobe("--pdf", target, user=user, timeout=600)
                 self.assertEqual(done.returncode, 1, done.stderr)
                 self.assertIn("cannot write " + target, done.stderr)
         self.assertEqual(os.listdir(locked), [])
