@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <system_error>
 
 #include "files/whole_file.h"
@@ -99,46 +99,46 @@ std::string failedMessage(const std::string& why, const fs::path& log) {
     return message + "\nCheck that the package " + kLibreOfficePackage + " is installed completely.";
 }
 
-}  // namespace
+// One conversion's private folder and the fixed names inside it: the user's
+// file name never reaches LibreOffice.
+struct Workspace {
+    PrivateFolder folder;
+    fs::path book = folder.path() / "document.xlsx";
+    fs::path output = folder.path() / "pdf";
+    fs::path temporary = folder.path() / "tmp";
+    fs::path log = folder.path() / "soffice.log";
+    fs::path fontconfig = folder.path() / "fonts.conf";
+};
 
-void exportPdf(sheet::Workbook& workbook, const std::string& pdfPath, const PdfOptions& options) {
-    const fs::path libreOffice = findOnPath(kLibreOffice);
-    if (libreOffice.empty())
-        throw PdfError(PdfFailure::NoLibreOffice, std::string("LibreOffice is needed for the PDF and was not found "
-                                                              "(no soffice on the PATH): install the package ") +
-                                                      kLibreOfficePackage);
-    checkTarget(pdfPath);
-
-    // Fixed names inside the private folder: the user's file name never reaches LibreOffice.
-    std::optional<PrivateFolder> work;
-    fs::path book, output, temporary, log, fontconfig;
+std::unique_ptr<Workspace> prepare(sheet::Workbook& workbook) {
     try {
-        work.emplace();
-        book = work->path() / "document.xlsx";
-        output = work->path() / "pdf";
-        temporary = work->path() / "tmp";
-        log = work->path() / "soffice.log";
-        fontconfig = work->path() / "fonts.conf";
-        fs::create_directory(output);
-        fs::create_directory(temporary);
-        installFontconfigFile(fontconfig.string());
-        workbook.saveCopyAs(book.string());
+        auto work = std::make_unique<Workspace>();
+        fs::create_directory(work->output);
+        fs::create_directory(work->temporary);
+        installFontconfigFile(work->fontconfig.string());
+        workbook.saveCopyAs(work->book.string());
+        return work;
     } catch (const std::exception& e) {
         throw PdfError(PdfFailure::ConversionFailed, std::string("cannot prepare the PDF export: ") + e.what());
     }
+}
 
+// Runs LibreOffice on the workspace's workbook; returns the PDF it wrote.
+std::string convert(const fs::path& libreOffice, const Workspace& work, const PdfOptions& options,
+                    const std::string& pdfPath) {
     ChildRun run;
-    run.arguments = {libreOffice.string(), "-env:UserInstallation=" + fileUrl(work->path() / "profile"),
-                     "--headless", "--norestore", "--convert-to", "pdf", "--outdir", output.string(), book.string()};
-    run.environment = childEnvironment(fontconfig, temporary);
-    run.outputPath = log.string();
+    run.arguments = {libreOffice.string(), "-env:UserInstallation=" + fileUrl(work.folder.path() / "profile"),
+                     "--headless", "--norestore", "--convert-to", "pdf", "--outdir", work.output.string(),
+                     work.book.string()};
+    run.environment = childEnvironment(work.fontconfig, work.temporary);
+    run.outputPath = work.log.string();
     run.timeout = options.timeout;
     run.stop = options.stop;
     ChildResult result;
     try {
         result = runChild(run);
     } catch (const std::system_error& e) {
-        throw PdfError(PdfFailure::ConversionFailed, failedMessage(e.what(), log));
+        throw PdfError(PdfFailure::ConversionFailed, failedMessage(e.what(), work.log));
     }
 
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(options.timeout).count();
@@ -152,15 +152,27 @@ void exportPdf(sheet::Workbook& workbook, const std::string& pdfPath, const PdfO
         break;
     }
     if (result.exitCode != 0)
-        throw PdfError(PdfFailure::ConversionFailed, failedMessage("exit " + std::to_string(result.exitCode), log));
+        throw PdfError(PdfFailure::ConversionFailed, failedMessage("exit " + std::to_string(result.exitCode), work.log));
     // LibreOffice exits 0 also when it could not load the workbook.
     std::string pdf;
     try {
-        pdf = files::readWholeFile((output / "document.pdf").string());
+        pdf = files::readWholeFile((work.output / "document.pdf").string());
     } catch (const std::exception&) {
     }
-    if (!pdf.starts_with("%PDF-")) throw PdfError(PdfFailure::ConversionFailed, failedMessage("no PDF written", log));
+    if (!pdf.starts_with("%PDF-")) throw PdfError(PdfFailure::ConversionFailed, failedMessage("no PDF written", work.log));
+    return pdf;
+}
 
+}  // namespace
+
+void exportPdf(sheet::Workbook& workbook, const std::string& pdfPath, const PdfOptions& options) {
+    const fs::path libreOffice = findOnPath(kLibreOffice);
+    if (libreOffice.empty())
+        throw PdfError(PdfFailure::NoLibreOffice, std::string("LibreOffice is needed for the PDF and was not found "
+                                                              "(no soffice on the PATH): install the package ") +
+                                                      kLibreOfficePackage);
+    checkTarget(pdfPath);
+    const std::string pdf = convert(libreOffice, *prepare(workbook), options, pdfPath);
     try {
         files::replaceWholeFile(pdfPath, pdf);
     } catch (const std::exception& e) {
