@@ -28,6 +28,7 @@ run: build
 
 screenshots: build
 	@./scripts/screenshots.sh $(KANROBE) out/screenshots
+	@./scripts/print-screenshots.sh $(KANROBE) out/screenshots/print
 
 bench: build
 	@./scripts/run-benchmarks.sh $(BUILD)

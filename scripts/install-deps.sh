@@ -10,6 +10,8 @@ PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-openpyxl
   fonts-noto-cjk fonts-dejavu-core
+  libreoffice-calc-nogui poppler-utils fontconfig
+  fonts-ipafont-mincho fonts-ipafont-gothic
   xvfb xauth
   time
 "

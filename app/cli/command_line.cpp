@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "export/export_run.h"
+#include "print/interrupt_stop.h"
+#include "print/pdf_export.h"
 #include "workbook/application.h"
 #include "files/project_file.h"
 #include "files/settings_file.h"
@@ -13,9 +15,10 @@ namespace krb::cli {
 
 const char* const kUsage =
     "usage: kanrobe [PROJECT.kpl]\n"
-    "       kanrobe [--export OUT.xlsx] [--settings-dir DIR] [--today Y/M/D]\n"
+    "       kanrobe [--export OUT.xlsx] [--pdf OUT.pdf] [--settings-dir DIR] [--today Y/M/D]\n"
     "               [--set NAME=VALUE]... [--save-as PATH] [--save-settings] [PROJECT.kpl]\n"
-    "The second form, with --export, --save-as or --save-settings, runs without a window.\n";
+    "The second form, with --export, --pdf, --save-as or --save-settings, runs without a window.\n"
+    "--pdf prints the workbook to a PDF through LibreOffice (libreoffice-calc-nogui).\n";
 
 namespace {
 
@@ -63,6 +66,8 @@ Options parse(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--export") {
             o.exportPath = needValue(i);
+        } else if (a == "--pdf") {
+            o.pdfPath = needValue(i);
         } else if (a == "--settings-dir") {
             o.settingsDir = needValue(i);
         } else if (a == "--today") {
@@ -161,14 +166,18 @@ int runHeadless(const Options& options, const std::string& executablePath) {
         return 1;
     }
 
-    if (!options.exportPath.empty()) {  // 6.
+    if (!options.exportPath.empty() || !options.pdfPath.empty()) {  // 6.
         ExportedWorkbook result = Button128Click(form, [] { return workbook::createApplication(); });
         if (!result.workbook) {
             std::cerr << kExportFailedMessage << '\n';
             return 1;
         }
         try {
-            result.workbook->saveCopyAs(options.exportPath);
+            if (!options.exportPath.empty()) result.workbook->saveCopyAs(options.exportPath);
+            if (!options.pdfPath.empty()) {  // 7.
+                const print::InterruptStop interrupt;
+                print::exportPdf(*result.workbook, options.pdfPath, {.stop = interrupt.token()});
+            }
         } catch (const std::exception& e) {
             std::cerr << "kanrobe: " << e.what() << '\n';
             return 1;

@@ -1,5 +1,5 @@
 // The command line: the window, or the headless run of design order
-// (creation, project open, --set, --save-as, --save-settings, --export).
+// (creation, project open, --set, --save-as, --save-settings, --export, --pdf).
 #pragma once
 
 #include <optional>
@@ -19,8 +19,9 @@ struct Options {
     std::string saveAsPath;              // --save-as PATH
     bool saveSettings = false;           // --save-settings
     std::string projectFile;             // positional PROJECT.kpl
+    std::string pdfPath;                 // --pdf OUT.pdf
 
-    bool headless() const { return !exportPath.empty() || !saveAsPath.empty() || saveSettings; }
+    bool headless() const { return !exportPath.empty() || !pdfPath.empty() || !saveAsPath.empty() || saveSettings; }
 };
 
 // Throws std::invalid_argument with a short reason on bad usage.

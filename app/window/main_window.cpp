@@ -17,6 +17,7 @@
 #include "app/window/colour_chart.h"
 #include "app/window/file_commands.h"
 #include "app/window/form_binding.h"
+#include "app/window/pdf_command.h"
 #include "app/window/screen_builder.h"
 #include "app/window/title_bar.h"
 #include "app/window/trade_block_panel.h"
@@ -65,6 +66,7 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     setWindowTitle(text::kWindowCaption);
     binding_ = std::make_unique<FormBinding>(*form_);
     files_ = std::make_unique<FileCommands>(*form_, this);
+    pdf_ = std::make_unique<PdfCommand>(*form_, this);
 
     setAutoFillBackground(true);
     QPalette sky = palette();
@@ -77,6 +79,8 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     file->addSeparator();
     file->addAction(text::kSave, this, [this] { N3Click(); });
     file->addSeparator();
+    file->addAction(text::kPdf, this, [this] { PdfClick(); });
+    file->addSeparator();
     file->addAction(text::kClose, this, [this] { close(); });  // N4Click
 
     auto* panel149 = new QWidget(this);
@@ -87,6 +91,7 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     auto* titleBar = new TitleBar(*binding_, panel149);
     connect(titleBar, &TitleBar::screenChosen, this, &Tkoujikeikaku::showScreen);
     connect(titleBar, &TitleBar::exportClicked, this, &Tkoujikeikaku::Button128Click);
+    connect(titleBar, &TitleBar::pdfClicked, this, &Tkoujikeikaku::PdfClick);
     connect(titleBar, &TitleBar::closeClicked, this, &QWidget::close);  // Button127Click
     layout->addWidget(titleBar);
     layout->addWidget(buildScreens(panel149), 1);
@@ -244,6 +249,8 @@ void Tkoujikeikaku::Button128Click() {
         showWorkbook(*result.workbook, form_->text("Edit55"), this);
     });
 }
+
+void Tkoujikeikaku::PdfClick() { guarded([this] { pdf_->run(); }); }
 
 void Tkoujikeikaku::N2Click() { guarded([this] { files_->open(); }); }
 void Tkoujikeikaku::N3Click() { guarded([this] { files_->save(); }); }

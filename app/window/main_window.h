@@ -15,6 +15,7 @@ namespace krb::window {
 
 class FormBinding;
 class FileCommands;
+class PdfCommand;
 
 class Tkoujikeikaku : public QMainWindow {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
     // The window's handlers, as the buttons and menu items call them.
     void showScreen(Screen screen);
     void Button128Click();  // export
+    void PdfClick();        // the export printed to a PDF
     void N2Click();         // open
     void N3Click();         // save
     void Button4Click();    // company data to the settings file
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<Form> form_;
     std::unique_ptr<FormBinding> binding_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<PdfCommand> pdf_;
     QStackedWidget* screens_ = nullptr;
     QWidget* colourChart_ = nullptr;
     QWidget* tradeBlocks_[2] = {nullptr, nullptr};

@@ -104,6 +104,12 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
     connect(exportButton, &QPushButton::clicked, this, &TitleBar::exportClicked);
     layout->addWidget(exportFrame);
 
+    auto* pdfButton = new QPushButton(text::kPdf, this);
+    pdfButton->setObjectName("PdfButton");
+    pdfButton->setFixedHeight(24);
+    connect(pdfButton, &QPushButton::clicked, this, &TitleBar::pdfClicked);
+    layout->addWidget(pdfButton);
+
     auto* close = new QPushButton(text::kClose, this);
     close->setObjectName("Button127");
     close->setFixedSize(58, 24);

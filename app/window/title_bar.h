@@ -23,6 +23,7 @@ public:
 signals:
     void screenChosen(krb::Screen screen);
     void exportClicked();
+    void pdfClicked();
     void closeClicked();
 
 private:

@@ -10,6 +10,7 @@ inline constexpr const char* kBasicInfo = "基本情報";  // Button133
 inline constexpr const char* kOutline1 = "設備概要書(1)";  // Button129
 inline constexpr const char* kOutline2 = "設備概要書(2)";  // Button131
 inline constexpr const char* kExport = "エクセル変換";  // Button128
+inline constexpr const char* kPdf = "PDF変換";  // beside it and in the menu
 inline constexpr const char* kClose = "閉じる";  // Button127 and the menu item
 inline constexpr const char* kFileMenu = "ファイル";  // the menu
 inline constexpr const char* kOpen = "開く";  // menu item

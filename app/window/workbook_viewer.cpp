@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include "app/window/desktop_opener.h"
 #include "app/window/output_name.h"
 
 namespace krb {
@@ -55,7 +56,7 @@ void showWorkbook(sheet::Workbook& workbook, const std::string& jobName, QWidget
         QMessageBox::warning(parent, QString(), QString::fromStdString(e.what()));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    if (!window::openWithFontMapping(path)) {
         QMessageBox::information(parent, QString(),
                                  QStringLiteral("表計算ソフトで開けませんでした。ブックは次の場所に保存してあります。\n")
                                      + QDir::toNativeSeparators(path));

@@ -1,0 +1,43 @@
+#include "app/window/desktop_opener.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "print/font_mapping.h"
+
+namespace krb::window {
+
+namespace {
+
+// The installed mapping's path, or an empty text when it cannot be written:
+// the workbook then opens all the same.
+QString installedMapping() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    const QString path = QDir(folder).filePath("fonts.conf");
+    try {
+        print::installFontconfigFile(path.toStdString());
+    } catch (const std::exception&) {
+        return {};
+    }
+    return path;
+}
+
+}  // namespace
+
+bool openWithFontMapping(const QString& path) {
+    // The opener passes this program's environment on; it holds the mapping
+    // only while the opener starts, not for this program's own fonts.
+    const QString mapping = installedMapping();
+    const bool had = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
+    const QByteArray before = qgetenv("FONTCONFIG_FILE");
+    if (!mapping.isEmpty()) qputenv("FONTCONFIG_FILE", QFile::encodeName(mapping));
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (had) qputenv("FONTCONFIG_FILE", before);
+    else qunsetenv("FONTCONFIG_FILE");
+    return opened;
+}
+
+}  // namespace krb::window

@@ -1,0 +1,16 @@
+// Opens a workbook in the desktop's spreadsheet program with Kanrobe's font
+// mapping in that program's environment, so that it shows the plan as it
+// prints. The mapping takes effect when the opener starts a new program; a
+// LibreOffice that is already running keeps the fonts it started with, as do
+// programs a desktop session starts through a service of its own.
+#pragma once
+
+#include <QString>
+
+namespace krb::window {
+
+// The mapping is installed as fonts.conf in this program's data folder
+// (~/.local/share/kanrobe). Returns false when no program opened the file.
+bool openWithFontMapping(const QString& path);
+
+}  // namespace krb::window

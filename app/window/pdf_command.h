@@ -1,0 +1,32 @@
+// The PDF command of the window (File menu and the button beside エクセル変換):
+// the export run, then the workbook printed to a PDF by LibreOffice while a
+// progress dialog shows, then the PDF opened in the desktop's viewer.
+#pragma once
+
+#include <QString>
+
+#include "inputs/form.h"
+
+class QWidget;
+
+namespace krb::window {
+
+class PdfCommand {
+public:
+    PdfCommand(Form& form, QWidget* window) : form_(form), window_(window) {}
+
+    // Asks where the PDF goes, then exports to it.
+    void run();
+    // Exports the job to pdfPath. Every failure ends in a message box that
+    // names its cause; an earlier file at pdfPath is replaced only by a whole PDF.
+    void exportTo(const QString& pdfPath);
+
+private:
+    Form& form_;
+    QWidget* window_;
+};
+
+// 施工計画書【job name】.pdf, as the workbook is named.
+QString pdfFileName(const std::string& jobName);
+
+}  // namespace krb::window

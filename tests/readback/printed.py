@@ -1,0 +1,152 @@
+"""Printed pages: where a workbook's sheets should break into pages, read from
+their own page set-up, and what a PDF shows on each page (poppler-utils).
+
+The page model is the one the layout is made for: column widths in pixels of
+the 8-pixel digit of the default font at 11 pt, row heights as set, the paper,
+orientation, margins and zoom of each sheet, its manual page breaks, and page
+order down then over. Like LibreOffice, it leaves out pages with no text."""
+import re
+import subprocess
+import unicodedata
+
+from openpyxl.utils import get_column_letter
+
+PAPER_POINTS = {8: (841.89, 1190.55), 9: (595.28, 841.89)}  # A3, A4
+DIGIT_PIXELS = 8
+DEFAULT_COLUMN_CHARS = 8  # the base width of a column nobody sized
+LABEL = re.compile(r"^\s*P\d+$")
+
+
+def squeeze(text):
+    """Text compared as printed: full/half-width forms folded, no blanks."""
+    return re.sub(r"\s+", "", unicodedata.normalize("NFKC", text))
+
+
+def _column_points(chars):
+    return int(DIGIT_PIXELS * chars + 0.5) * 0.75
+
+
+def _visible(cell):
+    border = cell.border
+    return (cell.value not in (None, "") or (cell.fill is not None and cell.fill.fill_type not in (None, "none"))
+            or any(getattr(border, side) is not None and getattr(border, side).style
+                   for side in ("left", "right", "top", "bottom")))
+
+
+def printed_extent(ws):
+    """Last row and column holding a value, a fill or a border."""
+    rows = cols = 0
+    for row in ws.iter_rows():
+        for cell in row:
+            if _visible(cell):
+                rows, cols = max(rows, cell.row), max(cols, cell.column)
+    return rows, cols
+
+
+def _sizes(ws, rows, cols):
+    default_col = _column_points(DEFAULT_COLUMN_CHARS + 5 / DIGIT_PIXELS)
+    widths = [default_col] * (cols + 1)
+    for dim in ws.column_dimensions.values():
+        if dim.customWidth and dim.width:
+            for c in range(dim.min, min(dim.max, cols) + 1):
+                widths[c] = _column_points(dim.width)
+    default_row = ws.sheet_format.defaultRowHeight or 15
+    heights = [0] + [ws.row_dimensions[r].height or default_row for r in range(1, rows + 1)]
+    return widths, heights
+
+
+def _spans(sizes, count, manual_breaks, room):
+    """(first, last) of each page along one direction: a page ends at a manual
+    break or before the line that would not fit."""
+    spans, first, used = [], 1, 0.0
+    for i in range(1, count + 1):
+        if i > first and used + sizes[i] > room + 0.01:
+            spans.append((first, i - 1))
+            first, used = i, 0.0
+        used += sizes[i]
+        if i in manual_breaks and i < count:
+            spans.append((first, i))
+            first, used = i + 1, 0.0
+    spans.append((first, count))
+    return spans
+
+
+class Page:
+    """One printed page of a sheet: its rows and columns, and the texts of its cells."""
+
+    def __init__(self, ws, rows, cols):
+        self.rows, self.cols = rows, cols
+        self.range = "%s%d:%s%d" % (get_column_letter(cols[0]), rows[0], get_column_letter(cols[1]), rows[1])
+        values = [cell.value for row in ws.iter_rows(min_row=rows[0], max_row=rows[1],
+                                                      min_col=cols[0], max_col=cols[1])
+                  for cell in row if cell.value not in (None, "")]
+        self.printed = any(not isinstance(v, str) or v.strip() for v in values)
+        self.texts = [v for v in values if isinstance(v, str) and v.strip() and not v.startswith("=")]
+
+    def holds(self, row, col):
+        return self.rows[0] <= row <= self.rows[1] and self.cols[0] <= col <= self.cols[1]
+
+
+def sheet_pages(ws):
+    """The pages the sheet prints on, in print order."""
+    rows, cols = printed_extent(ws)
+    if not rows:
+        return []
+    setup, margins = ws.page_setup, ws.page_margins
+    width, height = PAPER_POINTS[int(setup.paperSize or 9)]
+    if setup.orientation == "landscape":
+        width, height = height, width
+    zoom = (setup.scale or 100) / 100
+    widths, heights = _sizes(ws, rows, cols)
+    row_spans = _spans(heights, rows, {b.id for b in ws.row_breaks.brk}, (height - 72 * (margins.top + margins.bottom)) / zoom)
+    col_spans = _spans(widths, cols, {b.id for b in ws.col_breaks.brk}, (width - 72 * (margins.left + margins.right)) / zoom)
+    if setup.pageOrder == "overThenDown":
+        order = [(r, c) for r in row_spans for c in col_spans]
+    else:
+        order = [(r, c) for c in col_spans for r in row_spans]
+    pages = [Page(ws, r, c) for r, c in order]
+    return [page for page in pages if page.printed]
+
+
+def page_label(ws):
+    """(row, column, text) of the sheet's page label, "P" + number at the end of a cell of row 1."""
+    for cell in ws[1]:
+        if isinstance(cell.value, str) and LABEL.match(cell.value):
+            return cell.row, cell.column, cell.value.strip()
+    return None
+
+
+def pdf_texts(pdf):
+    """The text of each page of the PDF."""
+    out = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, check=True, timeout=120)
+    pages = out.stdout.decode("utf-8").split("\f")
+    return pages[:-1] if pages and not pages[-1].strip() else pages
+
+
+def pdf_fonts(pdf):
+    """The names of the fonts the PDF embeds."""
+    out = subprocess.run(["pdffonts", pdf], capture_output=True, check=True, timeout=120).stdout.decode()
+    return [line.split()[0] for line in out.splitlines()[2:] if line.strip()]
+
+
+def page_pixels(pdf, number, dpi=20):
+    """(width, height, rgb bytes) of one page rendered at a low resolution."""
+    out = subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(number), "-l", str(number), pdf],
+                         capture_output=True, check=True, timeout=120).stdout
+    match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", out)
+    width, height = int(match.group(1)), int(match.group(2))
+    return width, height, out[match.end():]
+
+
+def tallest_run_of_colour(pdf, number, rgb, tolerance=12):
+    """The largest share of the page's height that one column of pixels shows in the colour."""
+    width, height, data = page_pixels(pdf, number)
+    best = 0
+    for x in range(width):
+        count = 0
+        for y in range(height):
+            i = 3 * (y * width + x)
+            if all(abs(data[i + k] - rgb[k]) <= tolerance for k in range(3)):
+                count += 1
+        best = max(best, count)
+    return best / height
