@@ -1,23 +1,9 @@
-// Kanrobe: the main window, or the headless command line when asked.
-#include <filesystem>
-#include <iostream>
-#include <stdexcept>
-
-#include "app/cli/command_line.h"
-#include "app/window/run_window.h"
+// Kanrobe: the headless command line, or the main window when no headless
+// action is asked for. This executable never loads the window toolkit.
+#include "app/cli/program.h"
 
 int main(int argc, char** argv) {
-    krb::cli::Options options;
-    try {
-        options = krb::cli::parse({argv + 1, argv + argc});
-    } catch (const std::invalid_argument& e) {
-        std::cerr << "kanrobe: " << e.what() << '\n' << krb::cli::kUsage;
-        return 2;
-    }
-    if (options.headless()) {
-        std::error_code ec;
-        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        return krb::cli::runHeadless(options, ec ? std::string(argv[0]) : exe.string());
-    }
-    return krb::runWindow(argc, argv, {options.projectFile, options.settingsDir});
+    return krb::cli::programMain(argc, argv, [argv](const krb::cli::Options&) {
+        return krb::cli::execWindowProgram(argv);
+    });
 }

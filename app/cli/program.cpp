@@ -1,0 +1,42 @@
+#include "app/cli/program.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+namespace krb::cli {
+
+namespace {
+
+std::filesystem::path executablePath(char** argv) {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path(argv[0]) : exe;
+}
+
+}  // namespace
+
+int programMain(int argc, char** argv, const std::function<int(const Options&)>& showWindow) {
+    Options options;
+    try {
+        options = parse({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "kanrobe: " << e.what() << '\n' << kUsage;
+        return 2;
+    }
+    if (options.headless()) return runHeadless(options, executablePath(argv).string());
+    return showWindow(options);
+}
+
+int execWindowProgram(char** argv) {
+    const std::filesystem::path window = executablePath(argv).parent_path() / kWindowProgram;
+    ::execv(window.c_str(), argv);
+    std::cerr << "kanrobe: cannot start the window program " << window << ": " << std::strerror(errno) << '\n';
+    return 1;
+}
+
+}  // namespace krb::cli

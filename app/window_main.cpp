@@ -1,0 +1,10 @@
+// The window program: Kanrobe's main window, started by `kanrobe` with the
+// command line it was given.
+#include "app/cli/program.h"
+#include "app/window/run_window.h"
+
+int main(int argc, char** argv) {
+    return krb::cli::programMain(argc, argv, [argc, argv](const krb::cli::Options& options) {
+        return krb::runWindow(argc, argv, {options.projectFile, options.settingsDir});
+    });
+}

@@ -1,0 +1,34 @@
+"""A headless run loads no window toolkit: `kanrobe` links none, and the
+dynamic loader opens none during an export (the window program beside it
+is started only for a window run)."""
+import os
+import subprocess
+import tempfile
+import unittest
+
+from kanrobe import BIN, KANROBE, SOURCE
+
+
+class HeadlessRun(unittest.TestCase):
+    def test_the_command_links_no_window_toolkit(self):
+        linked = subprocess.run(["ldd", KANROBE], capture_output=True, text=True, check=True).stdout
+        self.assertIn("libxlsxwriter", linked)
+        self.assertNotIn("libQt", linked)
+        window = subprocess.run(["ldd", os.path.join(BIN, "kanrobe-window")], capture_output=True, text=True,
+                                check=True).stdout
+        self.assertIn("libQt6Widgets", window)
+
+    def test_an_export_opens_no_window_toolkit_library(self):
+        with tempfile.TemporaryDirectory() as workdir:
+            done = subprocess.run(
+                [KANROBE, "--settings-dir", os.path.join(SOURCE, "examples"), "--export",
+                 os.path.join(workdir, "out.xlsx"), os.path.join(SOURCE, "examples", "sample.kpl")],
+                capture_output=True, text=True, timeout=120, env=dict(os.environ, LD_DEBUG="files"))
+        self.assertEqual(done.returncode, 0, done.stderr[-2000:])
+        opened = [line for line in done.stderr.splitlines() if "file=" in line]
+        self.assertTrue(any("libxlsxwriter" in line for line in opened))
+        self.assertEqual([line for line in opened if "libQt" in line], [])
+
+
+if __name__ == "__main__":
+    unittest.main()
