@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "sheet/sheet.h"
@@ -179,10 +180,16 @@ public:
     EngineApplication& application() { return app_; }
     // Throws unless `name` may name `sheet` (the application's naming rules).
     void checkSheetName(std::string_view name, const EngineWorksheet* sheet) const;
+    // Keeps the index of names current when a sheet is renamed.
+    void sheetRenamed(std::string_view from, std::string_view to);
 
 private:
     EngineApplication& app_;
     std::vector<std::unique_ptr<EngineWorksheet>> sheets_;
+    // Every sheet's name key, so a name is looked up in constant time, and the
+    // lowest k for which "Sheet<k>" may be free: adding sheets takes linear time.
+    std::unordered_set<std::u32string> nameKeys_;
+    int firstFreeDefault_ = 1;
     StyleTable styles_;
 };
 

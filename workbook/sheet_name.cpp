@@ -27,6 +27,13 @@ std::string sheetNameFault(std::string_view name) {
     return {};
 }
 
+std::u32string sheetNameKey(std::string_view name) {
+    auto decoded = decodeUtf8(name);
+    if (!decoded) return std::u32string(name.begin(), name.end());  // never equal to a valid name's key
+    for (char32_t& c : *decoded) c = foldCase(c);
+    return *decoded;
+}
+
 bool sameSheetName(std::string_view a, std::string_view b) {
     auto x = decodeUtf8(a), y = decodeUtf8(b);
     if (!x || !y || x->size() != y->size()) return a == b;

@@ -12,5 +12,7 @@ inline constexpr size_t kMaxSheetNameLength = 31;  // characters, not bytes
 std::string sheetNameFault(std::string_view name);
 // The names equal without regard to case (ASCII and full-width Latin letters).
 bool sameSheetName(std::string_view a, std::string_view b);
+// A name's key: two names are the same exactly when their keys are equal.
+std::u32string sheetNameKey(std::string_view name);
 
 }  // namespace krb::workbook

@@ -44,6 +44,7 @@ EngineWorksheet::EngineWorksheet(EngineWorkbook& book, std::string name) : book_
 
 void EngineWorksheet::setName(std::string_view name) {
     book_.checkSheetName(name, this);
+    book_.sheetRenamed(name_, name);
     name_ = std::string(name);
 }
 

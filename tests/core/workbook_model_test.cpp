@@ -35,7 +35,10 @@ TEST(WorkbookSheets, AddNameAndIndexLikeTheApplication) {
     EXPECT_EQ(b.book.worksheets(3).name(), "Sheet2");
     b.book.sheetsAdd();
     EXPECT_EQ(b.book.worksheets(4).name(), "Sheet4");
-    EXPECT_THROW(b.book.worksheets(5), SheetError);
+    b.book.worksheets(3).setName("表紙");  // a default name given up is handed out again
+    b.book.sheetsAdd();
+    EXPECT_EQ(b.book.worksheets(5).name(), "Sheet2");
+    EXPECT_THROW(b.book.worksheets(6), SheetError);
     EXPECT_THROW(b.book.worksheets(0), SheetError);
     EXPECT_EQ(createApplication(40)->workbooksAdd().sheetsCount(), 40);
     EXPECT_THROW(createApplication(0), SheetError);
