@@ -30,6 +30,7 @@
 #include "workbook/application.h"
 #include "workbook/cell_style.h"
 #include "workbook/cell_value.h"
+#include "workbook/formula.h"
 #include "workbook/typed_value.h"
 
 namespace krb::workbook {
@@ -48,6 +49,7 @@ struct Cell {
     StyleId style = kDefaultStyle;
     double number = 0;  // a number or date serial
     std::string text;   // a text, or the formula in its saved form ("=CHOOSE(...)")
+    std::shared_ptr<const Formula> formula;  // a formula as read when entered
 };
 
 // Page set-up as it stands; margins in points. The defaults are those of a
@@ -149,7 +151,8 @@ private:
     const sheet::Area* mergeAt(int row, int column) const;
     template <class Store>
     void forEachValueCell(const sheet::Area&, Store store);
-    void storeEntry(Cell& cell, const TypedEntry& entry, std::string_view typed);
+    void storeEntry(Cell& cell, const TypedEntry& entry, std::string_view typed,
+                    std::shared_ptr<const Formula> formula = nullptr);
     CellValue computed(int row, int column, int depth) const;
     std::string shown(const Cell&, int row, int column) const;
 

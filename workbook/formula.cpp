@@ -75,21 +75,88 @@ const std::map<std::string, Function, std::less<>>& functions() {
     return table;
 }
 
-// Recursive-descent reader. With a lookup it evaluates; without one it only
-// checks the syntax and builds the saved form.
+}  // namespace
+
+// An expression of a compiled formula.
+struct Formula::Node {
+    enum class Kind { Constant, Reference, Arithmetic, Concatenation, Call } kind = Kind::Constant;
+    CellValue value;          // Constant
+    int row = 0, column = 0;  // Reference
+    char op = 0;              // Arithmetic
+    const Function* function = nullptr;  // Call
+    std::vector<Node> operands;
+
+    explicit Node(Kind k) : kind(k) {}
+    static Node constant(CellValue v) {
+        Node n(Kind::Constant);
+        n.value = std::move(v);
+        return n;
+    }
+    static Node arithmetic(char op, Node a, Node b) {
+        Node n(Kind::Arithmetic);
+        n.op = op;
+        n.operands.push_back(std::move(a));
+        n.operands.push_back(std::move(b));
+        return n;
+    }
+};
+
+namespace {
+
+using Node = Formula::Node;
+
+CellValue arithmetic(const CellValue& a, const CellValue& b, char op) {
+    CellValue x = asNumber(a), y = asNumber(b);
+    if (isError(x)) return x;
+    if (isError(y)) return y;
+    switch (op) {
+        case '+': return CellValue::ofNumber(x.number + y.number);
+        case '-': return CellValue::ofNumber(x.number - y.number);
+        case '*': return CellValue::ofNumber(x.number * y.number);
+        default:
+            if (y.number == 0) return CellValue::ofError("#DIV/0!");
+            return CellValue::ofNumber(x.number / y.number);
+    }
+}
+
+CellValue evaluate(const Node& node, const CellLookup& lookup) {
+    switch (node.kind) {
+        case Node::Kind::Constant: return node.value;
+        case Node::Kind::Reference: return lookup(node.row, node.column);
+        case Node::Kind::Arithmetic:
+            return arithmetic(evaluate(node.operands[0], lookup), evaluate(node.operands[1], lookup), node.op);
+        case Node::Kind::Concatenation: {
+            CellValue v = evaluate(node.operands[0], lookup);
+            for (std::size_t i = 1; i < node.operands.size(); ++i) {
+                CellValue rhs = evaluate(node.operands[i], lookup);
+                if (isError(v)) continue;
+                v = isError(rhs) ? rhs : CellValue::ofText(asText(v) + asText(rhs));
+            }
+            return v;
+        }
+        case Node::Kind::Call: {
+            Args args;
+            for (const Node& operand : node.operands) args.push_back(evaluate(operand, lookup));
+            return node.function ? node.function->apply(args) : CellValue::ofError("#NAME?");
+        }
+    }
+    return {};
+}
+
+// Recursive-descent reader: checks the syntax, builds the saved form and the
+// expression the cell evaluates from then on.
 class Parser {
 public:
-    Parser(std::string_view text, const CellLookup* lookup, int rows = 0, int columns = 0)
-        : s_(text), lookup_(lookup), rows_(rows), columns_(columns) {}
+    Parser(std::string_view text, int rows, int columns) : s_(text), rows_(rows), columns_(columns) {}
 
-    CellValue formula() {
+    Node formula() {
         expect('=');
-        CellValue v = concatenation();
+        Node n = concatenation();
         skipBlanks();
         if (pos_ != s_.size()) fail();
-        return v;
+        return n;
     }
-    const std::string& normalized() const { return out_; }
+    std::string& normalized() { return out_; }
 
 private:
     [[noreturn]] void fail() const {
@@ -120,55 +187,42 @@ private:
     };
     static constexpr int kMaxNesting = 64;
 
-    CellValue concatenation() {
+    Node concatenation() {
         Nesting nesting(*this);
-        CellValue v = additive();
-        while (accept('&')) {
-            CellValue rhs = additive();
-            if (isError(v)) continue;
-            v = isError(rhs) ? rhs : CellValue::ofText(asText(v) + asText(rhs));
-        }
-        return v;
+        Node first = additive();
+        if (!accept('&')) return first;
+        Node n(Node::Kind::Concatenation);
+        n.operands.push_back(std::move(first));
+        do n.operands.push_back(additive());
+        while (accept('&'));
+        return n;
     }
-    CellValue additive() {
-        CellValue v = term();
-        for (char op; (op = accept('+') ? '+' : accept('-') ? '-' : 0);) v = arithmetic(v, term(), op);
-        return v;
+    Node additive() {
+        Node n = term();
+        for (char op; (op = accept('+') ? '+' : accept('-') ? '-' : 0);) n = Node::arithmetic(op, std::move(n), term());
+        return n;
     }
-    CellValue term() {
-        CellValue v = unary();
-        for (char op; (op = accept('*') ? '*' : accept('/') ? '/' : 0);) v = arithmetic(v, unary(), op);
-        return v;
+    Node term() {
+        Node n = unary();
+        for (char op; (op = accept('*') ? '*' : accept('/') ? '/' : 0);) n = Node::arithmetic(op, std::move(n), unary());
+        return n;
     }
-    CellValue unary() {
+    Node unary() {
         Nesting nesting(*this);
-        if (accept('-')) return arithmetic(CellValue::ofNumber(0), unary(), '-');
+        if (accept('-')) return Node::arithmetic('-', Node::constant(CellValue::ofNumber(0)), unary());
         if (accept('+')) return unary();
         return primary();
     }
-    static CellValue arithmetic(const CellValue& a, const CellValue& b, char op) {
-        CellValue x = asNumber(a), y = asNumber(b);
-        if (isError(x)) return x;
-        if (isError(y)) return y;
-        switch (op) {
-            case '+': return CellValue::ofNumber(x.number + y.number);
-            case '-': return CellValue::ofNumber(x.number - y.number);
-            case '*': return CellValue::ofNumber(x.number * y.number);
-            default:
-                if (y.number == 0) return CellValue::ofError("#DIV/0!");
-                return CellValue::ofNumber(x.number / y.number);
-        }
-    }
 
-    CellValue primary() {
+    Node primary() {
         skipBlanks();
         if (pos_ >= s_.size()) fail();
         char c = s_[pos_];
         if (c == '(') {
             accept('(');
-            CellValue v = concatenation();
+            Node n = concatenation();
             expect(')');
-            return v;
+            return n;
         }
         if (c == '"') return stringLiteral();
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return numberLiteral();
@@ -176,7 +230,7 @@ private:
         fail();
     }
 
-    CellValue stringLiteral() {
+    Node stringLiteral() {
         std::string text;
         out_ += s_[pos_++];
         for (;;) {
@@ -188,7 +242,7 @@ private:
                     out_ += s_[pos_++];
                     text += '"';
                 } else {
-                    return CellValue::ofText(text);
+                    return Node::constant(CellValue::ofText(text));
                 }
             } else {
                 text += c;
@@ -196,17 +250,17 @@ private:
         }
     }
 
-    CellValue numberLiteral() {
+    Node numberLiteral() {
         size_t start = pos_;
         while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.')) ++pos_;
         double n = 0;
         auto [end, ec] = std::from_chars(s_.data() + start, s_.data() + pos_, n);
         if (ec != std::errc() || end != s_.data() + pos_) fail();
         out_ += s_.substr(start, pos_ - start);
-        return CellValue::ofNumber(n);
+        return Node::constant(CellValue::ofNumber(n));
     }
 
-    CellValue nameOrReference() {
+    Node nameOrReference() {
         size_t start = pos_;
         while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '$' ||
                                     s_[pos_] == '_' || s_[pos_] == '.'))
@@ -221,27 +275,31 @@ private:
             if (rows_ || columns_) name = moved(name);
             out_ += name;
             sheet::Area ref = parseAddress(name);  // throws for a malformed reference
-            return lookup_ ? (*lookup_)(ref.firstRow, ref.firstCol) : CellValue{};
+            Node n(Node::Kind::Reference);
+            n.row = ref.firstRow;
+            n.column = ref.firstCol;
+            return n;
         }
         out_ += name;
-        if (name == "TRUE" || name == "FALSE") return CellValue::ofNumber(name == "TRUE");
-        return CellValue::ofError("#NAME?");  // an undefined name
+        if (name == "TRUE" || name == "FALSE") return Node::constant(CellValue::ofNumber(name == "TRUE"));
+        return Node::constant(CellValue::ofError("#NAME?"));  // an undefined name
     }
 
-    CellValue call(const std::string& name) {
+    Node call(const std::string& name) {
         expect('(');
-        Args args;
+        Node n(Node::Kind::Call);
         skipBlanks();
         if (!accept(')')) {
-            do args.push_back(concatenation());
+            do n.operands.push_back(concatenation());
             while (accept(','));
             expect(')');
         }
         auto fn = functions().find(name);
-        if (fn == functions().end()) return CellValue::ofError("#NAME?");
-        if (static_cast<int>(args.size()) < fn->second.minArgs || static_cast<int>(args.size()) > fn->second.maxArgs)
-            fail();
-        return lookup_ ? fn->second.apply(args) : CellValue{};
+        if (fn == functions().end()) return n;  // evaluates to "#NAME?"
+        const int count = static_cast<int>(n.operands.size());
+        if (count < fn->second.minArgs || count > fn->second.maxArgs) fail();
+        n.function = &fn->second;
+        return n;
     }
 
     // A reference moved by the parser's offset; "$" parts stay.
@@ -263,7 +321,6 @@ private:
     }
 
     std::string_view s_;
-    const CellLookup* lookup_;
     int rows_, columns_;
     size_t pos_ = 0;
     std::string out_;
@@ -272,16 +329,22 @@ private:
 
 }  // namespace
 
+Formula::Formula(std::string_view formula, int rows, int columns) {
+    Parser parser(formula, rows, columns);
+    root_ = std::make_shared<const Node>(parser.formula());
+    text_ = std::move(parser.normalized());
+}
+
+CellValue Formula::evaluate(const CellLookup& lookup) const { return krb::workbook::evaluate(*root_, lookup); }
+
 std::string normalizeFormula(std::string_view formula, int rows, int columns) {
-    Parser parser(formula, nullptr, rows, columns);
-    parser.formula();
-    return parser.normalized();
+    return Formula(formula, rows, columns).text();
 }
 
 CellValue evaluateFormula(std::string_view formula, const CellLookup& lookup) {
     try {
-        return Parser(formula, &lookup).formula();
-    } catch (const sheet::SheetError&) {  // cells hold checked formulas; this is only a safety net
+        return Formula(formula).evaluate(lookup);
+    } catch (const sheet::SheetError&) {
         return CellValue::ofError("#NAME?");
     }
 }

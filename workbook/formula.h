@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,22 @@ namespace krb::workbook {
 
 // The value of the cell at (row, column) on the same sheet.
 using CellLookup = std::function<CellValue(int row, int column)>;
+
+// A formula read once, when it is entered: its saved form and the expression
+// the cell evaluates every time its value is asked for.
+class Formula {
+public:
+    // Throws sheet::SheetError as normalizeFormula does.
+    explicit Formula(std::string_view formula, int rows = 0, int columns = 0);
+    const std::string& text() const { return text_; }  // the saved form
+    CellValue evaluate(const CellLookup& lookup) const;
+
+    struct Node;
+
+private:
+    std::string text_;
+    std::shared_ptr<const Node> root_;
+};
 
 // The formula ("=...") in the form it is saved: names and references in
 // capitals, relative references moved by (rows, columns) as when one formula

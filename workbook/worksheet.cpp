@@ -91,13 +91,16 @@ void EngineWorksheet::forEachValueCell(const sheet::Area& area, Store store) {
         }
 }
 
-void EngineWorksheet::storeEntry(Cell& cell, const TypedEntry& entry, std::string_view typed) {
+void EngineWorksheet::storeEntry(Cell& cell, const TypedEntry& entry, std::string_view typed,
+                                 std::shared_ptr<const Formula> formula) {
     const CellStyle& style = book_.styles()[cell.style];
+    cell.formula = nullptr;
     if (isTextFormat(style.numberFormat)) {  // a text cell keeps what is typed as it stands
         cell.kind = typed.empty() ? Cell::Kind::Empty : Cell::Kind::Text;
         cell.text = std::string(typed);
         return;
     }
+    if (entry.kind == TypedEntry::Kind::Formula) cell.formula = std::move(formula);
     cell.kind = entry.kind == TypedEntry::Kind::Number    ? Cell::Kind::Number
                 : entry.kind == TypedEntry::Kind::Formula ? Cell::Kind::Formula
                 : entry.text.empty()                      ? Cell::Kind::Empty
@@ -121,13 +124,14 @@ void EngineWorksheet::setValue(const sheet::Area& area, std::string_view text) {
     }
     // Each cell gets the formula with its relative references moved along;
     // all are checked before any cell changes.
-    std::vector<std::string> formulas;
+    std::vector<std::shared_ptr<const Formula>> formulas;
     for (int r = area.firstRow; r <= area.lastRow; ++r)
         for (int c = area.firstCol; c <= area.lastCol; ++c)
-            formulas.push_back(normalizeFormula(text, r - area.firstRow, c - area.firstCol));
+            formulas.push_back(std::make_shared<const Formula>(text, r - area.firstRow, c - area.firstCol));
     forEachValueCell(area, [&](Cell& cell, int r, int c) {
-        entry.text = formulas[(r - area.firstRow) * (area.lastCol - area.firstCol + 1) + (c - area.firstCol)];
-        storeEntry(cell, entry, text);
+        const auto& formula = formulas[(r - area.firstRow) * (area.lastCol - area.firstCol + 1) + (c - area.firstCol)];
+        entry.text = formula->text();
+        storeEntry(cell, entry, text, formula);
     });
 }
 
@@ -165,7 +169,8 @@ CellValue EngineWorksheet::computed(int row, int column, int depth) const {
     std::uint64_t k = cellKey(row, column);
     if (depth > 200) return CellValue::ofError("#REF!");  // a chain too long to follow
     if (!evaluating_.insert(k).second) return CellValue::ofNumber(0);  // a circular reference shows 0
-    CellValue v = evaluateFormula(c->text, [&](int r, int col) { return computed(r, col, depth + 1); });
+    const CellLookup lookup = [&](int r, int col) { return computed(r, col, depth + 1); };
+    CellValue v = c->formula ? c->formula->evaluate(lookup) : evaluateFormula(c->text, lookup);
     evaluating_.erase(k);
     return v;
 }
