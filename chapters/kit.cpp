@@ -29,9 +29,13 @@ void addPageBreaks(sheet::Worksheet& sheet, std::string_view column, std::initia
     for (std::string_view row : rows) addRowBreak(sheet, row);
 }
 
-void setColumnWidths(sheet::Worksheet& sheet, std::initializer_list<ColumnRun> runs) {
+void setColumnWidths(sheet::Worksheet& sheet, std::span<const ColumnRun> runs) {
     for (const ColumnRun& run : runs)
         for (int column = run.first; column <= run.last; ++column) sheet.columns(column).setColumnWidth(run.width);
+}
+
+void setColumnWidths(sheet::Worksheet& sheet, std::initializer_list<ColumnRun> runs) {
+    setColumnWidths(sheet, std::span<const ColumnRun>(runs.begin(), runs.size()));
 }
 
 void setPrintLayout(sheet::PageSetup& page, Paper paper, Orientation orientation, std::optional<int> zoom) {
@@ -68,12 +72,20 @@ void setUpPage(const Chapter& chapter, const PageLayout& layout) {
     sheet.setName(chapter.heading());
     setFont(sheet, layout.body, layout.typeface);
     for (const RowHeights& rows : layout.rowHeights) setRowHeight(sheet, rows.range, rows.points);
-    if (!layout.justified.empty()) align(sheet.range(layout.justified), Align::Justify);
+    for (const CellFormat& format : layout.formats) {
+        const sheet::Range range = sheet.range(format.range);
+        if (format.alignment) align(range, *format.alignment);
+        if (!format.numberFormat.empty()) range.setNumberFormatLocal(format.numberFormat);
+        if (format.shrinkToFit) range.setShrinkToFit(true);
+    }
     setMargins(page);
     if (layout.centring == Centring::AfterMargins) page.setCenterHorizontally(true);
-    addPageBreaks(sheet, layout.columnBreak, layout.rowBreaks);
-    setColumnWidths(sheet, layout.columns);
+    if (layout.widthsBeforeBreaks) setColumnWidths(sheet, layout.columns);
+    addColumnBreak(sheet, layout.columnBreak);
+    for (const std::string& row : layout.rowBreaks) addRowBreak(sheet, row);
+    if (!layout.widthsBeforeBreaks) setColumnWidths(sheet, layout.columns);
     page.setZoom(layout.zoom);
+    if (layout.fitOnePageWide) page.setFitToPagesWide(1);
     if (layout.centring == Centring::AfterZoom) page.setCenterHorizontally(true);
     setPrintLayout(page, layout.paper, layout.orientation, std::nullopt);
 }

@@ -8,10 +8,10 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "chapters/chapter.h"
 
@@ -66,6 +66,7 @@ struct ColumnRun {
     int first, last;
     double width;
 };
+void setColumnWidths(sheet::Worksheet& sheet, std::span<const ColumnRun> runs);
 void setColumnWidths(sheet::Worksheet& sheet, std::initializer_list<ColumnRun> runs);
 
 // Zoom (unless none, for a sheet fitted to its pages), paper size and
@@ -84,29 +85,39 @@ void writeTitle(const Chapter& chapter, std::string_view cell = "B5", std::strin
 void writeSiteLine(const Chapter& chapter, std::string_view cell);
 
 // The set-up most chapter sheets open with, in this order: the sheet named
-// with the heading; the typeface over `body` and each run of row heights;
-// no margins; a manual break left of `columnBreak` and above each of
-// `rowBreaks`; the column widths; zoom, paper and orientation. The page is
+// with the heading; the typeface over `body`, each run of row heights and
+// each format; no margins; a manual break left of `columnBreak` and above
+// each of `rowBreaks`, then the column widths (or the widths first); zoom
+// (then one page wide, when fitted); paper and orientation. The page is
 // centred horizontally right after the margins or right after the zoom.
 enum class Centring { AfterMargins, AfterZoom };
 struct RowHeights {
-    std::string_view range;  // "A1:A50", "A10"
+    std::string range;  // "A1:A50", "A10"
     double points;
 };
+// A range formatted as the set-up prepares it: alignment, number format and
+// shrinking to fit, each when given, in that order.
+struct CellFormat {
+    std::string range;  // "J1:J100"
+    std::optional<Align> alignment = {};
+    std::string numberFormat = {};
+    bool shrinkToFit = false;
+};
 struct PageLayout {
-    std::string_view body;  // "A1:J50"
+    std::string body;  // "A1:J50"
     std::string_view typeface = kPMincho;
-    std::initializer_list<RowHeights> rowHeights;
-    std::string_view justified = {};  // a range justified after the row heights ("I8:I100")
+    std::vector<RowHeights> rowHeights;
+    std::vector<CellFormat> formats = {};
     Centring centring = Centring::AfterMargins;
-    std::string_view columnBreak;  // "K1"
-    std::initializer_list<std::string_view> rowBreaks;
-    std::initializer_list<ColumnRun> columns;
+    std::string columnBreak;  // "K1"
+    std::vector<std::string> rowBreaks;
+    std::vector<ColumnRun> columns;
+    bool widthsBeforeBreaks = false;
+    bool fitOnePageWide = false;
     Paper paper = Paper::A4;
     Orientation orientation = Orientation::Portrait;
     int zoom = 100;
 };
-// Takes the layout as a temporary of the call or a constant, as its lists are views.
 void setUpPage(const Chapter& chapter, const PageLayout& layout);
 // The text sheets of the closing chapters: columns A to J, pages of 48 rows
 // of 16.5 points in ＭＳ 明朝, centred after the zoom.
