@@ -44,18 +44,6 @@ void setPrintLayout(sheet::PageSetup& page, Paper paper, Orientation orientation
     page.setOrientation(int(orientation));
 }
 
-// -- Added with the table chapters
-
-void setUpPortraitPage(sheet::Worksheet& sheet, std::string_view columnBreak, std::initializer_list<ColumnRun> widths) {
-    sheet::PageSetup& page = sheet.pageSetup();
-    setMargins(page);
-    addPageBreaks(sheet, columnBreak, {"A49"});
-    setColumnWidths(sheet, widths);
-    page.setZoom(100);
-    page.setCenterHorizontally(true);
-    setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
-}
-
 void writeTitle(const Chapter& chapter, std::string_view cell, std::string_view indent) {
     sheet::Range title = chapter.sheet.range(cell);
     title.setValue(std::string(indent) + chapter.heading());

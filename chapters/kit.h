@@ -73,12 +73,6 @@ void setColumnWidths(sheet::Worksheet& sheet, std::initializer_list<ColumnRun> r
 // orientation, in that order.
 void setPrintLayout(sheet::PageSetup& page, Paper paper, Orientation orientation, std::optional<int> zoom = 100);
 
-// -- Added with the table chapters
-// The page of a portrait A4 sheet one page wide, in this order: no margins;
-// page breaks before the column of `columnBreak` ("L1") and before row 49;
-// the column widths; Zoom 100, centred across, A4, portrait.
-void setUpPortraitPage(sheet::Worksheet& sheet, std::string_view columnBreak, std::initializer_list<ColumnRun> widths);
-
 // The chapter's heading (number + "." + title) in `cell` after `indent`, bold.
 void writeTitle(const Chapter& chapter, std::string_view cell = "B5", std::string_view indent = {});
 // "現場名 【 " + project name + " 】 作業所" in `cell`.
