@@ -78,22 +78,6 @@ void setUpPage(const Chapter& chapter, const PageLayout& layout) {
     setPrintLayout(page, layout.paper, layout.orientation, std::nullopt);
 }
 
-// -- added with the site chapters
-
-void prepareSheet(const Chapter& chapter, std::string_view lastColumn, int rows, std::string_view typeface) {
-    chapter.sheet.setName(chapter.heading());
-    const std::string lastRow = std::to_string(rows);
-    setFont(chapter.sheet, "A1:" + std::string(lastColumn) + lastRow, typeface);
-    setRowHeight(chapter.sheet, "A1:A" + lastRow, 16.5);
-}
-
-void setCentredA4Portrait(sheet::PageSetup& page, bool fitOnePageWide) {
-    page.setZoom(100);
-    if (fitOnePageWide) page.setFitToPagesWide(1);
-    page.setCenterHorizontally(true);
-    setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
-}
-
 void writeTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
     for (const CellText& text : texts) sheet.range(text.cell).setValue(text.text);
 }

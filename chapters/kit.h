@@ -122,15 +122,6 @@ inline const PageLayout kTextSheet{.body = "A1:J100",
                                    .columnBreak = "K1",
                                    .rowBreaks = {"A49"},
                                    .columns = {{1, 1, 6}, {2, 9, 8}, {10, 10, 15}}};
-// -- added with the site chapters
-
-// The sheet's name, then `typeface` over columns A to lastColumn of rows 1 to
-// `rows`, and those rows 16.5 points high: how most chapter sheets begin.
-void prepareSheet(const Chapter& chapter, std::string_view lastColumn, int rows, std::string_view typeface);
-// Zoom 100 (then FitToPagesWide 1 when fitOnePageWide), centred across the
-// page, A4 portrait: the print layout of most chapter sheets.
-void setCentredA4Portrait(sheet::PageSetup& page, bool fitOnePageWide = false);
-
 // ---- Cells
 
 struct CellText {

@@ -9,16 +9,6 @@
 namespace krb::chapters {
 namespace {
 
-void setUpSheet(const Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    prepareSheet(chapter, "J", 100, kMincho);
-    align(sheet.range("I8", "I100"), Align::Justify);
-    setMargins(sheet.pageSetup());
-    setColumnWidths(sheet, {{1, 1, 6}, {2, 2, 10}, {3, 10, 8}, {11, 11, 3}});
-    addPageBreaks(sheet, "L1", {"A49"});
-    setCentredA4Portrait(sheet.pageSetup(), /*fitOnePageWide=*/true);
-}
-
 void writeSiteLines(const Chapter& chapter) {
     writeSiteLine(chapter, "D5");
     chapter.sheet.range("D6").setValue("住　所 【 " + chapter.text("Edit59") + " 】");
@@ -59,7 +49,16 @@ void writeRules(sheet::Worksheet& sheet) {
 
 void writeTemporaryWorksPlan(Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
-    setUpSheet(chapter);
+    setUpPage(chapter, {.body = "A1:J100",
+                        .typeface = kMincho,
+                        .rowHeights = {{"A1:A100", 16.5}},
+                        .formats = {{"I8:I100", Align::Justify}},
+                        .centring = Centring::AfterZoom,
+                        .columnBreak = "L1",
+                        .rowBreaks = {"A49"},
+                        .columns = {{1, 1, 6}, {2, 2, 10}, {3, 10, 8}, {11, 11, 3}},
+                        .widthsBeforeBreaks = true,
+                        .fitOnePageWide = true});
     writeTitle(chapter);
     writeSiteLines(chapter);
 
