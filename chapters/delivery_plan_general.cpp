@@ -161,7 +161,6 @@ void writeChart(const Chapter& chapter) {
 void writeDeliveryPlanGeneral(Chapter& chapter) {
     setUpPage(chapter, {.body = "A1:Y100",
                         .rowHeights = {{"A1:A100", 16.5}},
-                        .centring = Centring::AfterZoom,
                         .columnBreak = "W1",
                         .rowBreaks = {"A49", "A97"},
                         .columns = {{1, 1, 6}, {2, 3, 1}, {4, 4, 16}, {5, 21, 3}, {22, 22, 2}}});

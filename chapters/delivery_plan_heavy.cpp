@@ -103,14 +103,9 @@ private:
 }  // namespace
 
 void writeDeliveryPlanHeavy(Chapter& chapter) {
-    setUpPage(chapter, {.body = "A1:J100",
-                        .typeface = kMincho,
-                        .rowHeights = {{"A1:A100", 16.5}},
-                        .formats = {{"I8:I100", Align::Justify}},
-                        .centring = Centring::AfterZoom,
-                        .columnBreak = "L1",
-                        .rowBreaks = {"A49", "A97"},
-                        .columns = {{1, 1, 6}, {2, 2, 10}, {3, 10, 8}, {11, 11, 3}}});
+    PageLayout layout = kDrawingSheet;
+    layout.rowBreaks = {"A49", "A97"};  // a form a page
+    setUpPage(chapter, layout);
     for (int p = 1; p <= int(std::size(kSamples)); ++p)
         DeliveryForm(chapter, kFirstFormRow + (p - 1) * kFormRows).write(p, kSamples[p - 1]);
     chapter.showProgress();

@@ -113,7 +113,6 @@ void writeMeasures(sheet::Worksheet& sheet) {
 void writeEmergencyContacts(Chapter& chapter) {
     setUpPage(chapter, {.body = "A1:Y100",
                         .rowHeights = {{"A1:A100", 19.5}},
-                        .centring = Centring::AfterZoom,
                         .columnBreak = "Z1",
                         .rowBreaks = {"A49", "A97"},
                         .columns = {{1, 1, 6}, {2, 2, 1}, {3, 3, 2}, {4, 13, 3}, {14, 14, 2}, {15, 25, 3}}});

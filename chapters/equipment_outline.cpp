@@ -290,6 +290,7 @@ void writeEquipmentOutline(Chapter& chapter) {
     // 529 rows prepared, in pages of 48.
     setUpPage(chapter, {.body = "A1:J529",
                         .rowHeights = {{"A1:A529", 16.5}},
+                        .centring = Centring::AfterMargins,
                         .columnBreak = "K1",
                         .rowBreaks = {"A49", "A97", "A145", "A193", "A241", "A289", "A337", "A385", "A433", "A481",
                                       "A529"},

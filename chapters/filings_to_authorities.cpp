@@ -74,9 +74,7 @@ void writeFilingsToAuthorities(Chapter& chapter) {
                         .typeface = kMincho,
                         .rowHeights = {{"A1:A100", 16.5}},
                         .formats = {{"G8:G100", Align::Center}, {"J1:J100", Align::Center, "yyyy/M/D"}},
-                        .centring = Centring::AfterZoom,
                         .columnBreak = "L1",
-                        .rowBreaks = {"A49"},
                         .columns = {{1, 1, 6}, {2, 6, 8}, {7, 7, 9}, {8, 8, 7}, {9, 9, 8}, {10, 10, 12}, {11, 11, 2}}});
     writeTitle(chapter);
     RunningRow r(chapter.sheet, 7);

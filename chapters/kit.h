@@ -102,9 +102,9 @@ struct PageLayout {
     std::string_view typeface = kPMincho;
     std::vector<RowHeights> rowHeights;
     std::vector<CellFormat> formats = {};
-    Centring centring = Centring::AfterMargins;
+    Centring centring = Centring::AfterZoom;
     std::string columnBreak;  // "K1"
-    std::vector<std::string> rowBreaks;
+    std::vector<std::string> rowBreaks = {"A49"};  // pages of 48 rows
     std::vector<ColumnRun> columns;
     bool widthsBeforeBreaks = false;
     bool fitOnePageWide = false;
@@ -118,10 +118,17 @@ void setUpPage(const Chapter& chapter, const PageLayout& layout);
 inline const PageLayout kTextSheet{.body = "A1:J100",
                                    .typeface = kMincho,
                                    .rowHeights = {{"A1:A100", 16.5}},
-                                   .centring = Centring::AfterZoom,
                                    .columnBreak = "K1",
-                                   .rowBreaks = {"A49"},
                                    .columns = {{1, 1, 6}, {2, 9, 8}, {10, 10, 15}}};
+// The sheets the user pastes drawings into (temporary works, heavy equipment
+// delivery): columns A to J in ＭＳ 明朝 between the narrow columns A and K
+// whose edges frame the drawings; column I justified from row 8.
+inline const PageLayout kDrawingSheet{.body = "A1:J100",
+                                      .typeface = kMincho,
+                                      .rowHeights = {{"A1:A100", 16.5}},
+                                      .formats = {{"I8:I100", Align::Justify}},
+                                      .columnBreak = "L1",
+                                      .columns = {{1, 1, 6}, {2, 2, 10}, {3, 10, 8}, {11, 11, 3}}};
 // ---- Cells
 
 struct CellText {

@@ -91,9 +91,7 @@ void writeMainMaterials(Chapter& chapter) {
                         .typeface = kMincho,
                         .rowHeights = {{"A1:A7", 16.5}, {"A8:A9", 30}, {"A10:A100", 38}},
                         .formats = {{"B8:F9", Align::Center}, {.range = "B10:F27", .shrinkToFit = true}},
-                        .centring = Centring::AfterZoom,
                         .columnBreak = "H1",
-                        .rowBreaks = {"A49"},
                         .columns = {{1, 1, 6}, {2, 4, 16}, {5, 5, 11}, {6, 6, 19}, {7, 7, 1}}});
     writeTitle(chapter, "B4");
     writeSiteLine(chapter, "B6");

@@ -35,9 +35,7 @@ void writeShopDrawingSchedule(Chapter& chapter) {
                                     {"B9:B48", Align::Center},
                                     {"C9:C48", Align::Justify},
                                     {"D9:G48", Align::Center}},
-                        .centring = Centring::AfterZoom,
                         .columnBreak = "I1",
-                        .rowBreaks = {"A49"},
                         .columns = {{1, 1, 6}, {2, 2, 5}, {3, 3, 32}, {4, 4, 5}, {5, 7, 11}, {8, 8, 2}}});
     writeTitle(chapter, "B4");
     writeSiteLine(chapter, "B6");

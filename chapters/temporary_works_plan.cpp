@@ -49,16 +49,10 @@ void writeRules(sheet::Worksheet& sheet) {
 
 void writeTemporaryWorksPlan(Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
-    setUpPage(chapter, {.body = "A1:J100",
-                        .typeface = kMincho,
-                        .rowHeights = {{"A1:A100", 16.5}},
-                        .formats = {{"I8:I100", Align::Justify}},
-                        .centring = Centring::AfterZoom,
-                        .columnBreak = "L1",
-                        .rowBreaks = {"A49"},
-                        .columns = {{1, 1, 6}, {2, 2, 10}, {3, 10, 8}, {11, 11, 3}},
-                        .widthsBeforeBreaks = true,
-                        .fitOnePageWide = true});
+    PageLayout layout = kDrawingSheet;
+    layout.widthsBeforeBreaks = true;
+    layout.fitOnePageWide = true;
+    setUpPage(chapter, layout);
     writeTitle(chapter);
     writeSiteLines(chapter);
 

@@ -98,9 +98,7 @@ void writeWorkDivision(Chapter& chapter) {
                         .typeface = kMincho,
                         .rowHeights = {{"A1:A100", 16.5}, {"A7", 28.5}},
                         .formats = {{"B8:B100", Align::Center}, {"B8:G8", Align::Center}, {"D8:F100", Align::Center}},
-                        .centring = Centring::AfterZoom,
                         .columnBreak = "I1",
-                        .rowBreaks = {"A49"},
                         .columns = {{1, 1, 6}, {2, 2, 4}, {3, 3, 36}, {4, 7, 9}, {8, 8, 1}}});
     writeTitle(chapter, "B4");
     writeSiteLine(chapter, "B6");
