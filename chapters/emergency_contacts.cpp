@@ -12,8 +12,7 @@
 namespace krb::chapters {
 namespace {
 
-constexpr int kRed = 3, kWhite = 2, kGreen = 10, kTeal = 14;
-
+constexpr int kWhite = 2, kGreen = 10, kTeal = 14;
 
 void writeAccident(sheet::Worksheet& sheet) {
     const Box accident(sheet, {"C", "N", 8, 9});

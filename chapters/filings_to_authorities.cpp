@@ -49,9 +49,7 @@ void writeEntry(const Chapter& chapter, const RunningRow& t, const Filing& filin
                        {t.cell("G"), std::string(filing.kind)},
                        {t.cell("C", 1), "　　提  出  者 :"},
                        {t.cell("E", 1), submitter}});
-    const sheet::Range dateLabel = sheet.range(t.cell("H"));
-    dateLabel.setValue("    提出予定日 :");
-    dateLabel.font().setColorIndex(kRed);
+    writeInRed(sheet, t.cell("H"), "    提出予定日 :");
     writeTexts(sheet, {{t.cell("C", 2), "    部      数 :"}, {t.cell("E", 2), std::string(filing.copies)}});
 }
 
