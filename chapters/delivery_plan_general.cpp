@@ -12,16 +12,6 @@
 namespace krb::chapters {
 namespace {
 
-void setUpSheet(const Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    prepareSheet(chapter, "Y", 100, kPMincho);
-    setMargins(sheet.pageSetup());
-    addPageBreaks(sheet, "W1", {"A49", "A97"});
-    setColumnWidths(sheet, {{1, 1, 6}, {2, 3, 1}, {4, 4, 16}, {5, 21, 3}, {22, 22, 2}});
-    setCentredA4Portrait(sheet.pageSetup());
-    writeTitle(chapter, "C4");
-}
-
 // Purpose, the fourteen general rules (the tenth opening the second page)
 // and the other rules.
 void writeRules(sheet::Worksheet& sheet) {
@@ -169,7 +159,12 @@ void writeChart(const Chapter& chapter) {
 }  // namespace
 
 void writeDeliveryPlanGeneral(Chapter& chapter) {
-    setUpSheet(chapter);
+    setUpPage(chapter, {.body = "A1:Y100",
+                        .rowHeights = {{"A1:A100", 16.5}},
+                        .columnBreak = "W1",
+                        .rowBreaks = {"A49", "A97"},
+                        .columns = {{1, 1, 6}, {2, 3, 1}, {4, 4, 16}, {5, 21, 3}, {22, 22, 2}}});
+    writeTitle(chapter, "C4");
     writeRules(chapter.sheet);
     writeChart(chapter);
     chapter.showProgress();

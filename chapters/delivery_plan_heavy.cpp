@@ -46,16 +46,6 @@ constexpr FormLine kBottomLines[] = {
     {"B", 41, "J", 41, Edge::Bottom},  // of the form
 };
 
-void setUpSheet(const Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    prepareSheet(chapter, "J", 100, kMincho);
-    align(sheet.range("I8", "I100"), Align::Justify);
-    setMargins(sheet.pageSetup());
-    addPageBreaks(sheet, "L1", {"A49", "A97"});
-    setColumnWidths(sheet, {{1, 1, 6}, {2, 2, 10}, {3, 10, 8}, {11, 11, 3}});
-    setCentredA4Portrait(sheet.pageSetup());
-}
-
 // One form, its title on row `top`.
 class DeliveryForm {
 public:
@@ -113,7 +103,9 @@ private:
 }  // namespace
 
 void writeDeliveryPlanHeavy(Chapter& chapter) {
-    setUpSheet(chapter);
+    PageLayout layout = kDrawingSheet;
+    layout.rowBreaks = {"A49", "A97"};  // a form a page
+    setUpPage(chapter, layout);
     for (int p = 1; p <= int(std::size(kSamples)); ++p)
         DeliveryForm(chapter, kFirstFormRow + (p - 1) * kFormRows).write(p, kSamples[p - 1]);
     chapter.showProgress();

@@ -12,8 +12,7 @@
 namespace krb::chapters {
 namespace {
 
-constexpr int kRed = 3, kWhite = 2, kGreen = 10, kTeal = 14;
-
+constexpr int kWhite = 2, kGreen = 10, kTeal = 14;
 
 void writeAccident(sheet::Worksheet& sheet) {
     const Box accident(sheet, {"C", "N", 8, 9});
@@ -113,7 +112,6 @@ void writeMeasures(sheet::Worksheet& sheet) {
 void writeEmergencyContacts(Chapter& chapter) {
     setUpPage(chapter, {.body = "A1:Y100",
                         .rowHeights = {{"A1:A100", 19.5}},
-                        .centring = Centring::AfterZoom,
                         .columnBreak = "Z1",
                         .rowBreaks = {"A49", "A97"},
                         .columns = {{1, 1, 6}, {2, 2, 1}, {3, 3, 2}, {4, 13, 3}, {14, 14, 2}, {15, 25, 3}}});

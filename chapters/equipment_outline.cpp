@@ -15,30 +15,6 @@ namespace {
 
 using namespace outline;
 
-constexpr double kRowHeight = 16.5;
-constexpr int kPreparedRows = 529, kPageRows = 48;
-
-void setUpSheet(Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.heading());
-
-    const std::string lastRow = std::to_string(kPreparedRows);
-    setFont(sheet, "A1:J" + lastRow, kPMincho);
-    setRowHeight(sheet, "A1:A" + lastRow, kRowHeight);
-
-    sheet::PageSetup& page = sheet.pageSetup();
-    setMargins(page);
-    page.setCenterHorizontally(true);
-
-    addColumnBreak(sheet, "K1");
-    for (int row = kPageRows + 1; row <= kPreparedRows; row += kPageRows) addRowBreak(sheet, sheet::cellName(row, "A"));
-
-    setColumnWidths(sheet, {{1, 1, 6}, {2, 2, 8}, {3, 3, 7}, {4, 4, 9}, {5, 5, 10},
-                            {6, 6, 6}, {7, 9, 8}, {10, 10, 16}});
-    setPrintLayout(page, Paper::A4, Orientation::Portrait);
-    writeTitle(chapter);
-}
-
 // A box and the text it adds to a line when ticked.
 struct Marked {
     std::string_view box, text;
@@ -311,7 +287,16 @@ void writeTradeBlocks(OutlineSheet& o) {
 }  // namespace
 
 void writeEquipmentOutline(Chapter& chapter) {
-    setUpSheet(chapter);
+    // 529 rows prepared, in pages of 48.
+    setUpPage(chapter, {.body = "A1:J529",
+                        .rowHeights = {{"A1:A529", 16.5}},
+                        .centring = Centring::AfterMargins,
+                        .columnBreak = "K1",
+                        .rowBreaks = {"A49", "A97", "A145", "A193", "A241", "A289", "A337", "A385", "A433", "A481",
+                                      "A529"},
+                        .columns = {{1, 1, 6}, {2, 2, 8}, {3, 3, 7}, {4, 4, 9}, {5, 5, 10}, {6, 6, 6}, {7, 9, 8},
+                                    {10, 10, 16}}});
+    writeTitle(chapter);
     Form& form = chapter.form;
     const bool installationList = !form.visible("Panel20");
     if (installationList) {

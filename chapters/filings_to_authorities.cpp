@@ -40,20 +40,6 @@ const Filing kFireFilings[] = {
     {ticked("CheckBox32"), 3, "■非常用コンセント設備", "【設置届】", kClient, " 2 部"},
 };
 
-void setUpSheet(Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.heading());
-    setFont(sheet, "A1:J100", kMincho);
-    setRowHeight(sheet, "A1:A100", 16.5);
-    align(sheet.range("G8:G100"), Align::Center);
-    const sheet::Range dates = sheet.range("J1:J100");
-    align(dates, Align::Center);
-    dates.setNumberFormatLocal("yyyy/M/D");
-
-    setUpPortraitPage(sheet, "L1", {{1, 1, 6}, {2, 6, 8}, {7, 7, 9}, {8, 8, 7}, {9, 9, 8}, {10, 10, 12}, {11, 11, 2}});
-    writeTitle(chapter);
-}
-
 // The entry's three rows from the running row t, in the sheet's order of writes.
 void writeEntry(const Chapter& chapter, const RunningRow& t, const Filing& filing) {
     sheet::Worksheet& sheet = chapter.sheet;
@@ -63,9 +49,7 @@ void writeEntry(const Chapter& chapter, const RunningRow& t, const Filing& filin
                        {t.cell("G"), std::string(filing.kind)},
                        {t.cell("C", 1), "　　提  出  者 :"},
                        {t.cell("E", 1), submitter}});
-    const sheet::Range dateLabel = sheet.range(t.cell("H"));
-    dateLabel.setValue("    提出予定日 :");
-    dateLabel.font().setColorIndex(kRed);
+    writeInRed(sheet, t.cell("H"), "    提出予定日 :");
     writeTexts(sheet, {{t.cell("C", 2), "    部      数 :"}, {t.cell("E", 2), std::string(filing.copies)}});
 }
 
@@ -83,7 +67,14 @@ void writeFilings(const Chapter& chapter, RunningRow& r, std::span<const Filing>
 }  // namespace
 
 void writeFilingsToAuthorities(Chapter& chapter) {
-    setUpSheet(chapter);
+    // Column J holds the planned dates, which the user enters later.
+    setUpPage(chapter, {.body = "A1:J100",
+                        .typeface = kMincho,
+                        .rowHeights = {{"A1:A100", 16.5}},
+                        .formats = {{"G8:G100", Align::Center}, {"J1:J100", Align::Center, "yyyy/M/D"}},
+                        .columnBreak = "L1",
+                        .columns = {{1, 1, 6}, {2, 6, 8}, {7, 7, 9}, {8, 8, 7}, {9, 9, 8}, {10, 10, 12}, {11, 11, 2}}});
+    writeTitle(chapter);
     RunningRow r(chapter.sheet, 7);
     writeSiteLine(chapter, r.cell("B"));
 

@@ -9,17 +9,16 @@
 namespace krb::chapters {
 namespace {
 
-constexpr int kRed = 3;
-
 struct HandoverText {
     std::string_view cell, text;
     bool red = false;  // the font made red right after the value
 };
 
 void writeText(sheet::Worksheet& sheet, std::string_view cell, std::string_view text, bool red) {
-    sheet::Range range = sheet.range(cell);
-    range.setValue(text);
-    if (red) range.font().setColorIndex(kRed);
+    if (red)
+        writeInRed(sheet, cell, text);
+    else
+        sheet.range(cell).setValue(text);
 }
 
 constexpr HandoverText kDocuments[] = {

@@ -83,7 +83,7 @@ void writeAuthorities(const Chapter& chapter) {
 
 void writeInspectionPlan(Chapter& chapter) {
     PageLayout layout = kTextSheet;
-    layout.justified = "I8:I100";
+    layout.formats = {{"I8:I100", Align::Justify}};
     setUpPage(chapter, layout);
     writeTitle(chapter, "B5");
     writeFixedPart(chapter.sheet);

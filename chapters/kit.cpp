@@ -5,6 +5,8 @@
 
 namespace krb::chapters {
 
+// ---- Set-up steps
+
 void setFont(sheet::Worksheet& sheet, std::string_view range, std::string_view typeface) {
     sheet.range(range).font().setName(typeface);
 }
@@ -29,9 +31,13 @@ void addPageBreaks(sheet::Worksheet& sheet, std::string_view column, std::initia
     for (std::string_view row : rows) addRowBreak(sheet, row);
 }
 
-void setColumnWidths(sheet::Worksheet& sheet, std::initializer_list<ColumnRun> runs) {
+void setColumnWidths(sheet::Worksheet& sheet, std::span<const ColumnRun> runs) {
     for (const ColumnRun& run : runs)
         for (int column = run.first; column <= run.last; ++column) sheet.columns(column).setColumnWidth(run.width);
+}
+
+void setColumnWidths(sheet::Worksheet& sheet, std::initializer_list<ColumnRun> runs) {
+    setColumnWidths(sheet, std::span<const ColumnRun>(runs.begin(), runs.size()));
 }
 
 void setPrintLayout(sheet::PageSetup& page, Paper paper, Orientation orientation, std::optional<int> zoom) {
@@ -40,17 +46,33 @@ void setPrintLayout(sheet::PageSetup& page, Paper paper, Orientation orientation
     page.setOrientation(int(orientation));
 }
 
-// -- Added with the table chapters
+// ---- The page layout
 
-void setUpPortraitPage(sheet::Worksheet& sheet, std::string_view columnBreak, std::initializer_list<ColumnRun> widths) {
+void setUpPage(const Chapter& chapter, const PageLayout& layout) {
+    sheet::Worksheet& sheet = chapter.sheet;
     sheet::PageSetup& page = sheet.pageSetup();
+    sheet.setName(chapter.heading());
+    setFont(sheet, layout.body, layout.typeface);
+    for (const RowHeights& rows : layout.rowHeights) setRowHeight(sheet, rows.range, rows.points);
+    for (const CellFormat& format : layout.formats) {
+        const sheet::Range range = sheet.range(format.range);
+        if (format.alignment) align(range, *format.alignment);
+        if (!format.numberFormat.empty()) range.setNumberFormatLocal(format.numberFormat);
+        if (format.shrinkToFit) range.setShrinkToFit(true);
+    }
     setMargins(page);
-    addPageBreaks(sheet, columnBreak, {"A49"});
-    setColumnWidths(sheet, widths);
-    page.setZoom(100);
-    page.setCenterHorizontally(true);
-    setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
+    if (layout.centring == Centring::AfterMargins) page.setCenterHorizontally(true);
+    if (layout.widthsBeforeBreaks) setColumnWidths(sheet, layout.columns);
+    addColumnBreak(sheet, layout.columnBreak);
+    for (const std::string& row : layout.rowBreaks) addRowBreak(sheet, row);
+    if (!layout.widthsBeforeBreaks) setColumnWidths(sheet, layout.columns);
+    page.setZoom(layout.zoom);
+    if (layout.fitOnePageWide) page.setFitToPagesWide(1);
+    if (layout.centring == Centring::AfterZoom) page.setCenterHorizontally(true);
+    setPrintLayout(page, layout.paper, layout.orientation, std::nullopt);
 }
+
+// ---- Texts
 
 void writeTitle(const Chapter& chapter, std::string_view cell, std::string_view indent) {
     sheet::Range title = chapter.sheet.range(cell);
@@ -62,41 +84,45 @@ void writeSiteLine(const Chapter& chapter, std::string_view cell) {
     chapter.sheet.range(cell).setValue("現場名 【 " + chapter.text("Edit55") + " 】 作業所");
 }
 
-void setUpPage(const Chapter& chapter, const PageLayout& layout) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    sheet::PageSetup& page = sheet.pageSetup();
-    sheet.setName(chapter.heading());
-    setFont(sheet, layout.body, layout.typeface);
-    for (const RowHeights& rows : layout.rowHeights) setRowHeight(sheet, rows.range, rows.points);
-    if (!layout.justified.empty()) align(sheet.range(layout.justified), Align::Justify);
-    setMargins(page);
-    if (layout.centring == Centring::AfterMargins) page.setCenterHorizontally(true);
-    addPageBreaks(sheet, layout.columnBreak, layout.rowBreaks);
-    setColumnWidths(sheet, layout.columns);
-    page.setZoom(layout.zoom);
-    if (layout.centring == Centring::AfterZoom) page.setCenterHorizontally(true);
-    setPrintLayout(page, layout.paper, layout.orientation, std::nullopt);
-}
-
-// -- added with the site chapters
-
-void prepareSheet(const Chapter& chapter, std::string_view lastColumn, int rows, std::string_view typeface) {
-    chapter.sheet.setName(chapter.heading());
-    const std::string lastRow = std::to_string(rows);
-    setFont(chapter.sheet, "A1:" + std::string(lastColumn) + lastRow, typeface);
-    setRowHeight(chapter.sheet, "A1:A" + lastRow, 16.5);
-}
-
-void setCentredA4Portrait(sheet::PageSetup& page, bool fitOnePageWide) {
-    page.setZoom(100);
-    if (fitOnePageWide) page.setFitToPagesWide(1);
-    page.setCenterHorizontally(true);
-    setPrintLayout(page, Paper::A4, Orientation::Portrait, std::nullopt);
-}
-
 void writeTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
     for (const CellText& text : texts) sheet.range(text.cell).setValue(text.text);
 }
+
+void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
+    for (const CellText& text : texts) {
+        sheet::Range cell = sheet.range(text.cell);
+        align(cell, Align::Center);
+        cell.setValue(text.text);
+    }
+}
+
+void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view text) {
+    sheet::Range range = sheet.range(cell);
+    range.setValue(text);
+    range.font().setColorIndex(kRed);
+}
+
+// ---- Cell formats
+
+void align(const sheet::Range& range, Align alignment) {
+    range.setHorizontalAlignment(int(alignment));
+}
+
+void align(const sheet::Range& range, VAlign alignment) { range.setVerticalAlignment(int(alignment)); }
+
+void setFill(const sheet::Range& range, int colorIndex) { range.interior().setColorIndex(colorIndex); }
+
+// ---- Edges and frames
+
+namespace {
+
+// The cells between two corners, built as addresses, so that a frame or
+// table against the sheet's edge is refused.
+sheet::Range block(sheet::Worksheet& sheet, int firstRow, int firstColumn, int lastRow, int lastColumn) {
+    return sheet.range(sheet::cellName(firstRow, firstColumn), sheet::cellName(lastRow, lastColumn));
+}
+
+}  // namespace
 
 void drawEdge(const sheet::Range& range, Edge edge, Line line) {
     sheet::Border border = range.borders(int(edge));
@@ -108,24 +134,6 @@ void drawEdge(sheet::Worksheet& sheet, std::string_view range, Edge edge, Line l
     drawEdge(sheet.range(range), edge, line);
 }
 
-void align(const sheet::Range& range, Align alignment) {
-    range.setHorizontalAlignment(int(alignment));
-}
-
-void align(const sheet::Range& range, VAlign alignment) { range.setVerticalAlignment(int(alignment)); }
-
-void setFill(const sheet::Range& range, int colorIndex) { range.interior().setColorIndex(colorIndex); }
-
-// -- Added with the table chapters
-
-void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
-    for (const CellText& text : texts) {
-        sheet::Range cell = sheet.range(text.cell);
-        align(cell, Align::Center);
-        cell.setValue(text.text);
-    }
-}
-
 void drawEdges(sheet::Worksheet& sheet, std::span<const EdgeLine> lines) {
     for (const EdgeLine& line : lines) drawEdge(sheet, line.range, line.edge, line.line);
 }
@@ -134,54 +142,15 @@ void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines) {
     drawEdges(sheet, std::span<const EdgeLine>(lines.begin(), lines.size()));
 }
 
-// -- added with the site chapters
-
-void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view text) {
-    sheet::Range range = sheet.range(cell);
-    range.setValue(text);
-    range.font().setColorIndex(kRed);
-}
-
 void drawFrame(sheet::Worksheet& sheet, std::string_view inside, int ruledRows, Line line) {
     const sheet::Area a = sheet.parseArea(inside);
-    // Built as addresses, so that a frame against the sheet's edge is refused.
-    auto cells = [&sheet](int firstRow, int firstCol, int lastRow, int lastCol) {
-        return sheet.range(sheet::cellName(firstRow, firstCol), sheet::cellName(lastRow, lastCol));
-    };
-    drawEdge(cells(a.firstRow, a.firstCol, a.firstRow + ruledRows - 1, a.lastCol), Edge::Top, line);
-    drawEdge(cells(a.firstRow, a.firstCol - 1, a.lastRow, a.firstCol - 1), Edge::Right, line);
-    drawEdge(cells(a.firstRow, a.lastCol + 1, a.lastRow, a.lastCol + 1), Edge::Left, line);
-    drawEdge(cells(a.lastRow, a.firstCol, a.lastRow, a.lastCol), Edge::Bottom, line);
+    drawEdge(block(sheet, a.firstRow, a.firstCol, a.firstRow + ruledRows - 1, a.lastCol), Edge::Top, line);
+    drawEdge(block(sheet, a.firstRow, a.firstCol - 1, a.lastRow, a.firstCol - 1), Edge::Right, line);
+    drawEdge(block(sheet, a.firstRow, a.lastCol + 1, a.lastRow, a.lastCol + 1), Edge::Left, line);
+    drawEdge(block(sheet, a.lastRow, a.firstCol, a.lastRow, a.lastCol), Edge::Bottom, line);
 }
 
-void RunningRow::write(std::initializer_list<RowCell> cells) {
-    for (const RowCell& cell : cells) {
-        sheet::Range range = sheet_.range(this->cell(cell.column));
-        if (!cell.typeface.empty()) range.font().setName(cell.typeface);
-        range.setValue(cell.value);
-    }
-}
-
-void RunningRow::nextRow(std::initializer_list<RowCell> cells) {
-    ++row_;
-    write(cells);
-}
-
-void RunningRow::mergeDown(std::string_view first, std::string_view last, int height) {
-    sheet::Range range = sheet_.range(cell(first), cell(last, height - 1));
-    range.setMergeCells(true);
-    align(range, VAlign::Top);
-}
-
-// ---- Ruled tables (added with the table chapters)
-
-namespace {
-
-sheet::Range block(sheet::Worksheet& sheet, int firstRow, int firstColumn, int lastRow, int lastColumn) {
-    return sheet.range(sheet::cellName(firstRow, firstColumn), sheet::cellName(lastRow, lastColumn));
-}
-
-}  // namespace
+// ---- Ruled tables
 
 void drawRuledTable(sheet::Worksheet& sheet, const RuledTable& table) {
     const sheet::Area header = sheet.parseArea(table.headerLines), body = sheet.parseArea(table.body);
@@ -196,40 +165,6 @@ void drawRuledTable(sheet::Worksheet& sheet, const RuledTable& table) {
     drawEdge(rows, Edge::Top, table.rowLine);
     drawEdge(sheet, table.columnLines, Edge::Left, kPlainLine);
     drawEdge(block(sheet, bottom, left, bottom, right), Edge::Bottom, kFrameLine);
-}
-
-// ---- Conditions of conditional lists (added with the table chapters)
-
-Condition always() {
-    return Condition([](const Form&) { return true; });
-}
-
-Condition ticked(std::string_view boxOrOption) {
-    return Condition([box = std::string(boxOrOption)](const Form& form) { return form.checked(box); });
-}
-
-Condition anyTicked(std::initializer_list<std::string_view> boxes) {
-    return Condition([boxes = std::vector<std::string>(boxes.begin(), boxes.end())](const Form& form) {
-        return std::any_of(boxes.begin(), boxes.end(), [&form](const std::string& box) { return form.checked(box); });
-    });
-}
-
-Condition textIs(std::string_view field, std::string_view text) {
-    return Condition([field = std::string(field), text = std::string(text)](const Form& form) {
-        return form.text(field) == text;
-    });
-}
-
-Condition textIsNot(std::string_view field, std::string_view text) {
-    return Condition([is = textIs(field, text)](const Form& form) { return !is(form); });
-}
-
-Condition operator&&(Condition a, Condition b) {
-    return Condition([a = std::move(a), b = std::move(b)](const Form& form) { return a(form) && b(form); });
-}
-
-Condition operator||(Condition a, Condition b) {
-    return Condition([a = std::move(a), b = std::move(b)](const Form& form) { return a(form) || b(form); });
 }
 
 // ---- Framed boxes
@@ -287,6 +222,61 @@ void Box::drawFrame(int rulesThrough, Line edge) const {
 void Box::drawHeaderFrame(Line line) const {
     draw({{row(0), Edge::Top, line}, {row(1), Edge::Top, line}, {leftColumn(), Edge::Left, line},
           {rightColumn(), Edge::Right, line}});
+}
+
+// ---- The running row
+
+void RunningRow::write(std::initializer_list<RowCell> cells) {
+    for (const RowCell& cell : cells) {
+        sheet::Range range = sheet_.range(this->cell(cell.column));
+        if (!cell.typeface.empty()) range.font().setName(cell.typeface);
+        range.setValue(cell.value);
+    }
+}
+
+void RunningRow::nextRow(std::initializer_list<RowCell> cells) {
+    ++row_;
+    write(cells);
+}
+
+void RunningRow::mergeDown(std::string_view first, std::string_view last, int height) {
+    sheet::Range range = sheet_.range(cell(first), cell(last, height - 1));
+    range.setMergeCells(true);
+    align(range, VAlign::Top);
+}
+
+// ---- Conditions of conditional lists
+
+Condition always() {
+    return Condition([](const Form&) { return true; });
+}
+
+Condition ticked(std::string_view boxOrOption) {
+    return Condition([box = std::string(boxOrOption)](const Form& form) { return form.checked(box); });
+}
+
+Condition anyTicked(std::initializer_list<std::string_view> boxes) {
+    return Condition([boxes = std::vector<std::string>(boxes.begin(), boxes.end())](const Form& form) {
+        return std::any_of(boxes.begin(), boxes.end(), [&form](const std::string& box) { return form.checked(box); });
+    });
+}
+
+Condition textIs(std::string_view field, std::string_view text) {
+    return Condition([field = std::string(field), text = std::string(text)](const Form& form) {
+        return form.text(field) == text;
+    });
+}
+
+Condition textIsNot(std::string_view field, std::string_view text) {
+    return Condition([is = textIs(field, text)](const Form& form) { return !is(form); });
+}
+
+Condition operator&&(Condition a, Condition b) {
+    return Condition([a = std::move(a), b = std::move(b)](const Form& form) { return a(form) && b(form); });
+}
+
+Condition operator||(Condition a, Condition b) {
+    return Condition([a = std::move(a), b = std::move(b)](const Form& form) { return a(form) || b(form); });
 }
 
 }  // namespace krb::chapters

@@ -1,17 +1,18 @@
 // The chapter kit: the small vocabulary every chapter sheet is written in.
-// Set-up steps take values and are called in the chapter's own order; fixed
-// texts are tables of (cell, text); lines, alignments and paper are typed, so
-// an edge can never be passed as a line style.
+// A sheet's set-up is a page layout (single set-up steps serve the sheets
+// that order theirs differently); fixed texts are tables of (cell, text);
+// lines, alignments and paper are typed, so an edge can never be passed as a
+// line style.
 #pragma once
 
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "chapters/chapter.h"
 
@@ -26,6 +27,8 @@ enum class Align { Center = 3, Right = 4, Justify = 6 };  // horizontal
 enum class VAlign { Top = 1, Middle = 2 };
 enum class Paper { A3 = 8, A4 = 9 };
 enum class Orientation { Portrait = 1, Landscape = 2 };
+
+// ---- Lines and colours
 
 // A line as the sheets draw it: the weight (when given) is set first, then
 // the line style.
@@ -45,7 +48,7 @@ inline constexpr Line kThickLine{LineStyle::Continuous, Weight::Thick};    // We
 // Red in the palette's ColorIndex: marks and labels that must stand out.
 inline constexpr int kRed = 3;
 
-// ---- Sheet set-up
+// ---- Set-up steps
 
 // Font Name over a range ("A1:J50").
 void setFont(sheet::Worksheet& sheet, std::string_view range, std::string_view typeface);
@@ -66,67 +69,75 @@ struct ColumnRun {
     int first, last;
     double width;
 };
+void setColumnWidths(sheet::Worksheet& sheet, std::span<const ColumnRun> runs);
 void setColumnWidths(sheet::Worksheet& sheet, std::initializer_list<ColumnRun> runs);
 
 // Zoom (unless none, for a sheet fitted to its pages), paper size and
 // orientation, in that order.
 void setPrintLayout(sheet::PageSetup& page, Paper paper, Orientation orientation, std::optional<int> zoom = 100);
 
-// -- Added with the table chapters
-// The page of a portrait A4 sheet one page wide, in this order: no margins;
-// page breaks before the column of `columnBreak` ("L1") and before row 49;
-// the column widths; Zoom 100, centred across, A4, portrait.
-void setUpPortraitPage(sheet::Worksheet& sheet, std::string_view columnBreak, std::initializer_list<ColumnRun> widths);
+// ---- The page layout
 
-// The chapter's heading (number + "." + title) in `cell` after `indent`, bold.
-void writeTitle(const Chapter& chapter, std::string_view cell = "B5", std::string_view indent = {});
-// "現場名 【 " + project name + " 】 作業所" in `cell`.
-void writeSiteLine(const Chapter& chapter, std::string_view cell);
-
-// The set-up most chapter sheets open with, in this order: the sheet named
-// with the heading; the typeface over `body` and each run of row heights;
-// no margins; a manual break left of `columnBreak` and above each of
-// `rowBreaks`; the column widths; zoom, paper and orientation. The page is
+// The set-up a chapter sheet opens with, in this order: the sheet named
+// with the heading; the typeface over `body`, each run of row heights and
+// each format; no margins; a manual break left of `columnBreak` and above
+// each of `rowBreaks`, then the column widths (or the widths first); zoom
+// (then one page wide, when fitted); paper and orientation. The page is
 // centred horizontally right after the margins or right after the zoom.
 enum class Centring { AfterMargins, AfterZoom };
 struct RowHeights {
-    std::string_view range;  // "A1:A50", "A10"
+    std::string range;  // "A1:A50", "A10"
     double points;
 };
+// A range formatted as the set-up prepares it: alignment, number format and
+// shrinking to fit, each when given, in that order.
+struct CellFormat {
+    std::string range;  // "J1:J100"
+    std::optional<Align> alignment = {};
+    std::string numberFormat = {};
+    bool shrinkToFit = false;
+};
+// What a sheet leaves out is the usual page: ＭＳ Ｐ明朝, a break above row 49,
+// centred after the zoom, A4 portrait at 100%.
 struct PageLayout {
-    std::string_view body;  // "A1:J50"
+    std::string body;  // "A1:J50"
     std::string_view typeface = kPMincho;
-    std::initializer_list<RowHeights> rowHeights;
-    std::string_view justified = {};  // a range justified after the row heights ("I8:I100")
-    Centring centring = Centring::AfterMargins;
-    std::string_view columnBreak;  // "K1"
-    std::initializer_list<std::string_view> rowBreaks;
-    std::initializer_list<ColumnRun> columns;
+    std::vector<RowHeights> rowHeights;
+    std::vector<CellFormat> formats = {};
+    Centring centring = Centring::AfterZoom;
+    std::string columnBreak;  // "K1"
+    std::vector<std::string> rowBreaks = {"A49"};  // pages of 48 rows
+    std::vector<ColumnRun> columns;
+    bool widthsBeforeBreaks = false;
+    bool fitOnePageWide = false;
     Paper paper = Paper::A4;
     Orientation orientation = Orientation::Portrait;
     int zoom = 100;
 };
-// Takes the layout as a temporary of the call or a constant, as its lists are views.
 void setUpPage(const Chapter& chapter, const PageLayout& layout);
 // The text sheets of the closing chapters: columns A to J, pages of 48 rows
 // of 16.5 points in ＭＳ 明朝, centred after the zoom.
 inline const PageLayout kTextSheet{.body = "A1:J100",
                                    .typeface = kMincho,
                                    .rowHeights = {{"A1:A100", 16.5}},
-                                   .centring = Centring::AfterZoom,
                                    .columnBreak = "K1",
-                                   .rowBreaks = {"A49"},
                                    .columns = {{1, 1, 6}, {2, 9, 8}, {10, 10, 15}}};
-// -- added with the site chapters
+// The sheets the user pastes drawings into (temporary works, heavy equipment
+// delivery): columns A to J in ＭＳ 明朝 between the narrow columns A and K
+// whose edges frame the drawings; column I justified from row 8.
+inline const PageLayout kDrawingSheet{.body = "A1:J100",
+                                      .typeface = kMincho,
+                                      .rowHeights = {{"A1:A100", 16.5}},
+                                      .formats = {{"I8:I100", Align::Justify}},
+                                      .columnBreak = "L1",
+                                      .columns = {{1, 1, 6}, {2, 2, 10}, {3, 10, 8}, {11, 11, 3}}};
 
-// The sheet's name, then `typeface` over columns A to lastColumn of rows 1 to
-// `rows`, and those rows 16.5 points high: how most chapter sheets begin.
-void prepareSheet(const Chapter& chapter, std::string_view lastColumn, int rows, std::string_view typeface);
-// Zoom 100 (then FitToPagesWide 1 when fitOnePageWide), centred across the
-// page, A4 portrait: the print layout of most chapter sheets.
-void setCentredA4Portrait(sheet::PageSetup& page, bool fitOnePageWide = false);
+// ---- Texts
 
-// ---- Cells
+// The chapter's heading (number + "." + title) in `cell` after `indent`, bold.
+void writeTitle(const Chapter& chapter, std::string_view cell = "B5", std::string_view indent = {});
+// "現場名 【 " + project name + " 】 作業所" in `cell`.
+void writeSiteLine(const Chapter& chapter, std::string_view cell);
 
 struct CellText {
     std::string cell;
@@ -134,18 +145,24 @@ struct CellText {
 };
 // Each text into its cell, in the table's order; empty texts are written too.
 void writeTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts);
+// Each cell centred, then its text: a table's header row.
+void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts);
 
-// One edge of every cell of the range ("C9:X9" or "C9").
-void drawEdge(sheet::Worksheet& sheet, std::string_view range, Edge edge, Line line);
-void drawEdge(const sheet::Range& range, Edge edge, Line line);
+// `text` into `cell`, then the cell's font red: a note or sample for the user
+// to act on or overwrite.
+void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view text);
+
+// ---- Cell formats
 
 void align(const sheet::Range& range, Align alignment);
 void align(const sheet::Range& range, VAlign alignment);
 void setFill(const sheet::Range& range, int colorIndex);
 
-// -- Added with the table chapters
-// Each cell centred, then its text: a table's header row.
-void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts);
+// ---- Edges and frames
+
+// One edge of every cell of the range ("C9:X9" or "C9").
+void drawEdge(sheet::Worksheet& sheet, std::string_view range, Edge edge, Line line);
+void drawEdge(const sheet::Range& range, Edge edge, Line line);
 // One edge of a range with its line; a drawing is a table of them.
 struct EdgeLine {
     std::string range;
@@ -155,11 +172,6 @@ struct EdgeLine {
 // Each line in the table's order.
 void drawEdges(sheet::Worksheet& sheet, std::span<const EdgeLine> lines);
 void drawEdges(sheet::Worksheet& sheet, std::initializer_list<EdgeLine> lines);
-// -- added with the site chapters
-
-// `text` into `cell`, then the cell's font red: a note or sample for the user
-// to act on or overwrite.
-void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view text);
 
 // The frame around the cells of `inside` ("B9:J25"), drawn with the borders of
 // the cells around it, in this order: the top edge of the inside's first row
@@ -168,41 +180,7 @@ void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view
 // column on its right over its rows, and the bottom edge of its last row.
 void drawFrame(sheet::Worksheet& sheet, std::string_view inside, int ruledRows = 1, Line line = kFrameLine);
 
-// ---- The running row
-
-// A cell of the current row; `typeface`, when given, is set before the value.
-struct RowCell {
-    std::string_view column;  // letters: "C", "AB"
-    std::string value;
-    std::string_view typeface = {};
-};
-
-// The row counter r of a sheet whose blocks take as many rows as they write:
-// each block writes on r, moves r on, and leaves it where the next begins.
-class RunningRow {
-public:
-    RunningRow(sheet::Worksheet& sheet, int firstRow) : sheet_(sheet), row_(firstRow) {}
-
-    int row() const { return row_; }
-    std::string cell(std::string_view column, int offset = 0) const {
-        return sheet::cellName(row_ + offset, column);
-    }
-    sheet::Worksheet& sheet() const { return sheet_; }
-
-    // The cells on row r.
-    void write(std::initializer_list<RowCell> cells);
-    // "r+1:": advance to the next row, then write its cells.
-    void nextRow(std::initializer_list<RowCell> cells = {});
-    void skipRows(int count) { row_ += count; }
-    // Columns first..last of `height` rows from r as one top-aligned cell.
-    void mergeDown(std::string_view first, std::string_view last, int height);
-
-private:
-    sheet::Worksheet& sheet_;
-    int row_;
-};
-
-// ---- Ruled tables (added with the table chapters)
+// ---- Ruled tables
 
 // A ruled table, given by the ranges its steps name. It is drawn in this
 // order: a heavy line over each row of `headerLines`; the heavy left and right
@@ -218,32 +196,6 @@ struct RuledTable {
     std::string columnLines;  // "B7:G45"
 };
 void drawRuledTable(sheet::Worksheet& sheet, const RuledTable& table);
-
-// ---- Conditions of conditional lists (added with the table chapters)
-
-// The choice of a list field that means "none of these".
-inline constexpr std::string_view kNone = "無し";
-
-// When a line of a conditional list is written, in the words of its table:
-//   ticked("CheckBox34") && textIs("ComboBox67", "非常放送")
-// Boxes and options are asked for their state and fields compared exactly
-// each time the condition is tested, never before.
-class Condition {
-public:
-    explicit Condition(std::function<bool(const Form&)> test) : test_(std::move(test)) {}
-    bool operator()(const Form& form) const { return test_(form); }
-
-private:
-    std::function<bool(const Form&)> test_;
-};
-
-Condition always();
-Condition ticked(std::string_view boxOrOption);  // a box ticked or an option selected
-Condition anyTicked(std::initializer_list<std::string_view> boxes);
-Condition textIs(std::string_view field, std::string_view text);
-Condition textIsNot(std::string_view field, std::string_view text);
-Condition operator&&(Condition a, Condition b);
-Condition operator||(Condition a, Condition b);
 
 // ---- Framed boxes
 
@@ -309,5 +261,65 @@ private:
     sheet::Worksheet& sheet_;
     sheet::Area area_;
 };
+
+// ---- The running row
+
+// A cell of the current row; `typeface`, when given, is set before the value.
+struct RowCell {
+    std::string_view column;  // letters: "C", "AB"
+    std::string value;
+    std::string_view typeface = {};
+};
+
+// The row counter r of a sheet whose blocks take as many rows as they write:
+// each block writes on r, moves r on, and leaves it where the next begins.
+class RunningRow {
+public:
+    RunningRow(sheet::Worksheet& sheet, int firstRow) : sheet_(sheet), row_(firstRow) {}
+
+    int row() const { return row_; }
+    std::string cell(std::string_view column, int offset = 0) const {
+        return sheet::cellName(row_ + offset, column);
+    }
+    sheet::Worksheet& sheet() const { return sheet_; }
+
+    // The cells on row r.
+    void write(std::initializer_list<RowCell> cells);
+    // "r+1:": advance to the next row, then write its cells.
+    void nextRow(std::initializer_list<RowCell> cells = {});
+    void skipRows(int count) { row_ += count; }
+    // Columns first..last of `height` rows from r as one top-aligned cell.
+    void mergeDown(std::string_view first, std::string_view last, int height);
+
+private:
+    sheet::Worksheet& sheet_;
+    int row_;
+};
+
+// ---- Conditions of conditional lists
+
+// The choice of a list field that means "none of these".
+inline constexpr std::string_view kNone = "無し";
+
+// When a line of a conditional list is written, in the words of its table:
+//   ticked("CheckBox34") && textIs("ComboBox67", "非常放送")
+// Boxes and options are asked for their state and fields compared exactly
+// each time the condition is tested, never before.
+class Condition {
+public:
+    explicit Condition(std::function<bool(const Form&)> test) : test_(std::move(test)) {}
+    bool operator()(const Form& form) const { return test_(form); }
+
+private:
+    std::function<bool(const Form&)> test_;
+};
+
+Condition always();
+Condition ticked(std::string_view boxOrOption);  // a box ticked or an option selected
+Condition anyTicked(std::initializer_list<std::string_view> boxes);
+Condition textIs(std::string_view field, std::string_view text);
+Condition textIsNot(std::string_view field, std::string_view text);
+Condition operator&&(Condition a, Condition b);
+Condition operator||(Condition a, Condition b);
 
 }  // namespace krb::chapters

@@ -57,21 +57,6 @@ int lastRuledRow(const Form& form) {
     return std::max(kLastTableRow, kFirstMaterialRow - 1 + int(listed));
 }
 
-void setUpSheet(Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.heading());
-    setFont(sheet, "A1:J100", kMincho);
-    setRowHeight(sheet, "A1:A7", 16.5);
-    setRowHeight(sheet, "A8:A9", 30);
-    setRowHeight(sheet, "A10:A100", 38);
-    align(sheet.range("B8:F9"), Align::Center);
-    sheet.range("B10:F27").setShrinkToFit(true);
-
-    setUpPortraitPage(sheet, "H1", {{1, 1, 6}, {2, 4, 16}, {5, 5, 11}, {6, 6, 19}, {7, 7, 1}});
-    writeTitle(chapter, "B4");
-    writeSiteLine(chapter, "B6");
-}
-
 void drawTable(const Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
     writeCentredTexts(sheet, {{"B7", "品名"}, {"C7", "メーカー"}, {"D7", "代理店"}});
@@ -102,7 +87,14 @@ void writeMaterials(const Chapter& chapter) {
 }  // namespace
 
 void writeMainMaterials(Chapter& chapter) {
-    setUpSheet(chapter);
+    setUpPage(chapter, {.body = "A1:J100",
+                        .typeface = kMincho,
+                        .rowHeights = {{"A1:A7", 16.5}, {"A8:A9", 30}, {"A10:A100", 38}},
+                        .formats = {{"B8:F9", Align::Center}, {.range = "B10:F27", .shrinkToFit = true}},
+                        .columnBreak = "H1",
+                        .columns = {{1, 1, 6}, {2, 4, 16}, {5, 5, 11}, {6, 6, 19}, {7, 7, 1}}});
+    writeTitle(chapter, "B4");
+    writeSiteLine(chapter, "B6");
     drawTable(chapter);
     writeMaterials(chapter);
     align(chapter.sheet.range("B10:F100"), Align::Justify);

@@ -178,8 +178,8 @@ void writeManagementStructure(Chapter& chapter) {
     // Rows 10, 14, 17 and 23 are narrow spacers inside the two company boxes.
     setUpPage(chapter, {.body = "A1:Y50",
                         .rowHeights = {{"A1:A50", 16.5}, {"A10", 6}, {"A14", 6}, {"A17", 6}, {"A23", 6}},
+                        .centring = Centring::AfterMargins,
                         .columnBreak = "Z1",
-                        .rowBreaks = {"A49"},
                         .columns = {{1, 1, 6}, {2, 7, 3}, {8, 8, 4}, {9, 17, 3}, {18, 18, 4}, {19, 22, 3},
                                     {23, 25, 2}}});
     writeTitle(chapter);

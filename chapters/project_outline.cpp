@@ -68,8 +68,8 @@ void writeProjectOutline(Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
     setUpPage(chapter, {.body = "A1:J50",
                         .rowHeights = {{"A1:A50", 16.5}},
+                        .centring = Centring::AfterMargins,
                         .columnBreak = "K1",
-                        .rowBreaks = {"A49"},
                         .columns = {{1, 1, 6}, {2, 9, 8}, {10, 10, 16}}});
     writeTitle(chapter);
 

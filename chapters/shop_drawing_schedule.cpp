@@ -12,22 +12,6 @@ namespace {
 
 constexpr int kDrawings = 30, kFirstDrawingRow = 8;
 
-void setUpSheet(Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.heading());
-    setFont(sheet, "A1:J100", kMincho);
-    setRowHeight(sheet, "A1:A100", 16.5);
-    setRowHeight(sheet, "A7", 28.5);
-    align(sheet.range("B8:G8"), Align::Center);
-    align(sheet.range("B9:B48"), Align::Center);
-    align(sheet.range("C9:C48"), Align::Justify);
-    align(sheet.range("D9:G48"), Align::Center);
-
-    setUpPortraitPage(sheet, "I1", {{1, 1, 6}, {2, 2, 5}, {3, 3, 32}, {4, 4, 5}, {5, 7, 11}, {8, 8, 2}});
-    writeTitle(chapter, "B4");
-    writeSiteLine(chapter, "B6");
-}
-
 // The ruling centres the body after the set-up justified column C, so the
 // titles are centred like the other columns down to row 46.
 void drawTable(sheet::Worksheet& sheet) {
@@ -44,7 +28,17 @@ void writeDrawingNumbers(sheet::Worksheet& sheet) {
 }  // namespace
 
 void writeShopDrawingSchedule(Chapter& chapter) {
-    setUpSheet(chapter);
+    setUpPage(chapter, {.body = "A1:J100",
+                        .typeface = kMincho,
+                        .rowHeights = {{"A1:A100", 16.5}, {"A7", 28.5}},
+                        .formats = {{"B8:G8", Align::Center},
+                                    {"B9:B48", Align::Center},
+                                    {"C9:C48", Align::Justify},
+                                    {"D9:G48", Align::Center}},
+                        .columnBreak = "I1",
+                        .columns = {{1, 1, 6}, {2, 2, 5}, {3, 3, 32}, {4, 4, 5}, {5, 7, 11}, {8, 8, 2}}});
+    writeTitle(chapter, "B4");
+    writeSiteLine(chapter, "B6");
     drawTable(chapter.sheet);
     writeDrawingNumbers(chapter.sheet);
     chapter.showProgress();

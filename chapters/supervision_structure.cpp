@@ -55,8 +55,8 @@ void writePartyBox(const Chapter& chapter, const PartyBox& party, bool joinsNext
 void writeSupervisionStructure(Chapter& chapter) {
     setUpPage(chapter, {.body = "A1:Y50",
                         .rowHeights = {{"A1:A50", 16.5}},
+                        .centring = Centring::AfterMargins,
                         .columnBreak = "Z1",
-                        .rowBreaks = {"A49"},
                         .columns = {{1, 1, 6}, {2, 24, 3}, {25, 25, 2}}});
     writeTitle(chapter);
     writeSiteLine(chapter, "C7");

@@ -9,16 +9,6 @@
 namespace krb::chapters {
 namespace {
 
-void setUpSheet(const Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    prepareSheet(chapter, "J", 100, kMincho);
-    align(sheet.range("I8", "I100"), Align::Justify);
-    setMargins(sheet.pageSetup());
-    setColumnWidths(sheet, {{1, 1, 6}, {2, 2, 10}, {3, 10, 8}, {11, 11, 3}});
-    addPageBreaks(sheet, "L1", {"A49"});
-    setCentredA4Portrait(sheet.pageSetup(), /*fitOnePageWide=*/true);
-}
-
 void writeSiteLines(const Chapter& chapter) {
     writeSiteLine(chapter, "D5");
     chapter.sheet.range("D6").setValue("住　所 【 " + chapter.text("Edit59") + " 】");
@@ -59,7 +49,10 @@ void writeRules(sheet::Worksheet& sheet) {
 
 void writeTemporaryWorksPlan(Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
-    setUpSheet(chapter);
+    PageLayout layout = kDrawingSheet;
+    layout.widthsBeforeBreaks = true;
+    layout.fitOnePageWide = true;
+    setUpPage(chapter, layout);
     writeTitle(chapter);
     writeSiteLines(chapter);
 

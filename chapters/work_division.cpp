@@ -58,19 +58,6 @@ std::string caption(std::string_view box) {
     return control->label;
 }
 
-void setUpSheet(Chapter& chapter) {
-    sheet::Worksheet& sheet = chapter.sheet;
-    sheet.setName(chapter.heading());
-    setFont(sheet, "A1:J100", kMincho);
-    setRowHeight(sheet, "A1:A100", 16.5);
-    setRowHeight(sheet, "A7", 28.5);
-    for (std::string_view centred : {"B8:B100", "B8:G8", "D8:F100"}) align(sheet.range(centred), Align::Center);
-
-    setUpPortraitPage(sheet, "I1", {{1, 1, 6}, {2, 2, 4}, {3, 3, 36}, {4, 7, 9}, {8, 8, 1}});
-    writeTitle(chapter, "B4");
-    writeSiteLine(chapter, "B6");
-}
-
 void drawTable(sheet::Worksheet& sheet) {
     writeCentredTexts(sheet, {{"B7", "No."}, {"C7", "工事項目 / 工事内容"}, {"D7", "建築工事"},
                               {"E7", "電気工事"}, {"F7", "設備工事"}, {"G7", "施主工事"}});
@@ -107,7 +94,14 @@ void writeItems(const Chapter& chapter) {
 }  // namespace
 
 void writeWorkDivision(Chapter& chapter) {
-    setUpSheet(chapter);
+    setUpPage(chapter, {.body = "A1:J100",
+                        .typeface = kMincho,
+                        .rowHeights = {{"A1:A100", 16.5}, {"A7", 28.5}},
+                        .formats = {{"B8:B100", Align::Center}, {"B8:G8", Align::Center}, {"D8:F100", Align::Center}},
+                        .columnBreak = "I1",
+                        .columns = {{1, 1, 6}, {2, 2, 4}, {3, 3, 36}, {4, 7, 9}, {8, 8, 1}}});
+    writeTitle(chapter, "B4");
+    writeSiteLine(chapter, "B6");
     drawTable(chapter.sheet);
     writeItems(chapter);
     chapter.showProgress();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/core/chapter_fixture.h"
+#include "tests/core/export_recording_sheet.h"
 #include "workbook/engine.h"
 
 namespace krb {
@@ -51,6 +52,50 @@ TEST(SiteChapters, PortraitA4PagesWithoutMargins) {
         EXPECT_EQ(s.ws().rowHeight(101), workbook::kDefaultRowHeight);
         EXPECT_EQ(s.style("A100").fontName, c.typeface);
         EXPECT_NE(s.style("A101").fontName, c.typeface);
+    }
+}
+
+// The two drawing sheets share their geometry but not their step order: the
+// temporary works plan sets its widths before its breaks and is fitted one
+// page wide right after the zoom.
+TEST(SiteChapters, DrawingSheetsSetUpInTheirOwnOrder) {
+    const testing::Log widths = {"Columns(1) ColumnWidth 6",  "Columns(2) ColumnWidth 10", "Columns(3) ColumnWidth 8",
+                                 "Columns(4) ColumnWidth 8",  "Columns(5) ColumnWidth 8",  "Columns(6) ColumnWidth 8",
+                                 "Columns(7) ColumnWidth 8",  "Columns(8) ColumnWidth 8",  "Columns(9) ColumnWidth 8",
+                                 "Columns(10) ColumnWidth 8", "Columns(11) ColumnWidth 3"};
+    const testing::Log breaks = {"L1 VPageBreak", "A49 HPageBreak"};
+    struct Case {
+        const char* box;
+        const char* name;
+        std::vector<testing::Log> middle;  // after the margins, before the centring
+    };
+    const Case cases[] = {
+        {"CheckBox48", "3.仮設計画", {widths, breaks, {"PageSetup Zoom 100", "PageSetup FitToPagesWide 1"}}},
+        {"CheckBox50", "3.機器搬入計画(重量物)", {breaks, {"A97 HPageBreak"}, widths, {"PageSetup Zoom 100"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        testing::Log expected = {std::string("Name ") + c.name,
+                                 "A1:J100 FontName ＭＳ 明朝",
+                                 "A1:A100 RowHeight 16.5",
+                                 "I8:I100 HorizontalAlignment 6",
+                                 "PageSetup TopMargin 0",
+                                 "PageSetup BottomMargin 0",
+                                 "PageSetup RightMargin 0",
+                                 "PageSetup LeftMargin 0"};
+        for (const testing::Log& part : c.middle) expected.insert(expected.end(), part.begin(), part.end());
+        for (const char* call : {"PageSetup CenterHorizontally 1", "PageSetup PaperSize 9", "PageSetup Orientation 1"})
+            expected.push_back(call);
+
+        testing::Log log;
+        testing::RecordingApplication app{log, 1};
+        Form form;
+        testing::createForm(form);
+        testing::writeChapter(c.box, form, app.workbooksAdd().worksheets(1), "3", 8);
+        testing::Log calls = testing::callsOn(log, 1);
+        ASSERT_GE(calls.size(), expected.size());
+        calls.resize(expected.size());
+        EXPECT_EQ(calls, expected);
     }
 }
 
