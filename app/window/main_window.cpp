@@ -163,9 +163,13 @@ void Tkoujikeikaku::buildMenus(const QString& settingsFile) {
                                     qVersion()));
     });
 
-    // Which settings file 基本情報保存 writes, always in sight.
-    auto* settings = new QLabel(QString(text::kSettingsFileIs).arg(QDir::toNativeSeparators(settingsFile)));
+    // Which settings file 基本情報保存 writes, always in sight (the home folder as "~").
+    QString shown = QDir::toNativeSeparators(settingsFile);
+    if (const QString home = QDir::toNativeSeparators(QDir::homePath() + "/"); shown.startsWith(home))
+        shown = "~/" + shown.mid(home.size());
+    auto* settings = new QLabel(QString(text::kSettingsFileIs).arg(shown));
     settings->setObjectName("SettingsFile");
+    settings->setToolTip(QDir::toNativeSeparators(settingsFile));
     statusBar()->addPermanentWidget(settings);
     if (auto* button = findChild<QPushButton*>("Button4"))
         button->setToolTip(QString(text::kTipSaveSettings).arg(QDir::toNativeSeparators(settingsFile)));
@@ -182,11 +186,15 @@ void Tkoujikeikaku::fillRecentFiles(QMenu* menu) {
     if (recent.isEmpty()) menu->addAction(text::kNoRecentFiles)->setEnabled(false);
 }
 
+// The project file's name, or 新規 for a job not saved yet.
+QString Tkoujikeikaku::jobName() const {
+    const std::string& path = files_->projectPath();
+    return path.empty() ? QString(text::kNewJob) : QFileInfo(qt(path)).fileName();
+}
+
 void Tkoujikeikaku::refreshTitle() {
     titlePending_ = false;
-    const std::string& path = files_->projectPath();
-    const QString name = path.empty() ? QString(text::kNewJob) : QFileInfo(qt(path)).fileName();
-    setWindowTitle(QString("%1[*] - %2").arg(name, text::kWindowCaption));
+    setWindowTitle(QString("%1[*] - %2").arg(jobName(), text::kWindowCaption));
     setWindowModified(files_->unsaved());
 }
 
@@ -389,9 +397,7 @@ void Tkoujikeikaku::showEvent(QShowEvent* event) {
 // Closing asks about changes not yet saved: 保存, 保存しない or キャンセル.
 void Tkoujikeikaku::closeEvent(QCloseEvent* event) {
     if (!files_->unsaved()) return event->accept();
-    const std::string& path = files_->projectPath();
-    const QString name = path.empty() ? QString(text::kNewJob) : QFileInfo(qt(path)).fileName();
-    QMessageBox box(QMessageBox::Warning, text::kWindowCaption, QString(text::kAskSaveChanges).arg(name),
+    QMessageBox box(QMessageBox::Warning, text::kWindowCaption, QString(text::kAskSaveChanges).arg(jobName()),
                     QMessageBox::NoButton, this);
     box.setInformativeText(text::kUnsavedLost);
     QPushButton* save = box.addButton(text::kSave, QMessageBox::AcceptRole);

@@ -64,6 +64,7 @@ private:
     void placeOverlays();
     void refreshWindowState();
     void refreshTitle();
+    QString jobName() const;
     QString exportFolder() const;
     // Runs a handler; an error that escapes it shows in the standard error box.
     template <class Handler>

@@ -1,5 +1,4 @@
 #include "app/window/messages.h"
-#include "app/window/qt_text.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

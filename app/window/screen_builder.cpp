@@ -1,5 +1,4 @@
 #include "app/window/screen_builder.h"
-#include "app/window/qt_text.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -12,6 +11,7 @@
 #include <map>
 
 #include "app/window/field_views.h"
+#include "app/window/qt_text.h"
 #include "app/window/window_style.h"
 
 namespace krb::window {

@@ -97,6 +97,7 @@ private slots:
         QTest::newRow("design size") << QSize(1208, 720);
         QTest::newRow("1366x768 at 125 %") << QSize(1093, 580);
         QTest::newRow("1920x1080 at 200 %") << QSize(960, 520);
+        QTest::newRow("900x600") << QSize(900, 560);
     }
     void everyScreenFits() {
         QFETCH(QSize, size);
