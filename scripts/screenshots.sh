@@ -18,16 +18,19 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$folder"
 folder=$(cd "$folder" && pwd)
 
-# The sample company's settings in a private folder, so no krb.ini of the
-# user's changes the pictures and nothing is written beside the sample.
+# A private home with the sample company's settings where a user keeps them,
+# so no krb.ini of the user's changes the pictures and nothing is written
+# beside the sample.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$source_dir/examples/krb.ini" "$source_dir/examples/sample.kpl" "$work/"
+mkdir -p "$work/.config/kanrobe"
+cp "$source_dir/examples/krb.ini" "$work/.config/kanrobe/"
+cp "$source_dir/examples/sample.kpl" "$work/"
 
 shoot() {  # SCREEN SCALE OUTPUT
   mkdir -p "$3"
-  KANROBE_SCREENSHOT_DIR="$3" QT_SCALE_FACTOR="$2" \
-    xvfb-run -a -s "-screen 0 ${1}x24" "$binary" --settings-dir "$work" "$work/sample.kpl"
+  HOME="$work" XDG_CONFIG_HOME= KANROBE_SCREENSHOT_DIR="$3" QT_SCALE_FACTOR="$2" \
+    xvfb-run -a -s "-screen 0 ${1}x24" "$binary" "$work/sample.kpl"
   echo "$3: $(ls "$3" | wc -l) pictures at ${1}, scale $2"
 }
 

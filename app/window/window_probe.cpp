@@ -54,6 +54,9 @@ QPixmap screenPicture(Tkoujikeikaku& window) {
 
 void takeScreenshots(Tkoujikeikaku& window, const QString& folder) {
     QDir().mkpath(folder);
+    // One fixed document date, so that the pictures change only when the window does.
+    for (const auto& [field, value] : {std::pair{"Edit90", "2024"}, {"Edit91", "7"}, {"Edit92", "15"}})
+        window.form().setText(field, value);
     if (!window.screen()->availableGeometry().contains(window.frameGeometry()))
         std::fprintf(stderr, "kanrobe: the window is larger than the screen\n");
     const std::vector<Shot> shots{
