@@ -117,7 +117,9 @@ bool FileCommands::save() {
         showInformation(window_, text::kJobNameNeeded);
         return false;
     }
-    if (!projectPath_.empty()) return writeTo(projectPath_);
+    // The open project file, unless Save would write another file for its name (one not ending in kpl).
+    if (!projectPath_.empty() && files::savePaths(form_, projectPath_).mainPath == projectPath_)
+        return writeTo(projectPath_);
     // As the program always did: the dialog starts from the open dialog's name.
     form_.FileName = openDialogFileName_;
     return saveWithDialog(startPath(files::initialFolder(form_.FileName), files::suggestedFileName(form_)));

@@ -5,6 +5,7 @@
 // colour chart that sets 色No. when clicked.
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -231,6 +232,19 @@ private slots:
         QTest::mouseClick(widget<QPushButton>("Button128"), Qt::LeftButton);
         QCOMPARE(script.shown(), 1u);  // no save dialog after No
         QCOMPARE(asked, QString(text::kNoChapterTicked));
+    }
+
+    // 基本情報保存 says where it wrote; its tip and the status bar say so beforehand.
+    void savingTheCompanyDataConfirmsWhereTheyWent() {
+        open();
+        const QString ini = QDir::toNativeSeparators(path("krb.ini"));
+        QVERIFY(widget<QPushButton>("Button4")->toolTip().contains(ini));
+        QVERIFY(widget<QLabel>("SettingsFile")->toolTip() == ini);
+        QString said;
+        DialogScript script({answer(QMessageBox::Ok, said)});
+        QTest::mouseClick(widget<QPushButton>("Button4"), Qt::LeftButton);
+        QCOMPARE(said, QString(text::kSettingsSaved).arg(ini));
+        QVERIFY(QFileInfo(ini).size() > 0);
     }
 
     void aFieldClearedByDoubleClickComesBackWithCtrlZ() {
