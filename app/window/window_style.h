@@ -26,10 +26,10 @@ inline const QColor kYellow{0xFF, 0xFF, 0x00};
 inline constexpr int kFontPixels = 11;          // the window's default font
 inline constexpr int kJobInfoFieldPixels = 16;  // fields of the job information screen
 
-// The window's default font: an 11-pixel sans-serif, Japanese text in the
-// Japanese gothic face.
+// The window's default font: the Japanese gothic face at 11 pixels, for
+// Latin letters too, so that every text is measured in the face it is drawn in.
 QFont windowFont();
-// The Japanese gothic face, with fallbacks.
+// The Japanese gothic face (Noto Sans CJK JP, as printing uses), with fallbacks.
 QString gothicFamily();
 
 // The colour of a label tile named in the registry ("navy", "teal",
