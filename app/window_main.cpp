@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
     return krb::cli::programMain(argc, argv, [argc, argv](const krb::cli::Options& options) {
-        return krb::runWindow(argc, argv, {options.projectFile, options.settingsDir});
+        const std::string executable = krb::cli::executablePath(argv).string();
+        return krb::runWindow(argc, argv,
+                              {options.projectFile, krb::cli::settingsFolderFor(options, executable), executable});
     });
 }

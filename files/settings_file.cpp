@@ -39,6 +39,8 @@ void Button79Click(const Form& form) {
     for (const Field& field : companyPart()) writeField(form, field, lines);
     writeTradeBlocks(form, lines);
     writeField(form, kClosingLine, lines);
+    std::error_code ec;  // the user's configuration folder may not exist yet; a failure shows in the write
+    std::filesystem::create_directories(form.strFilePath, ec);
     replaceWholeFile(settingsPath(form), encodeLines(lines));
 }
 

@@ -1,6 +1,7 @@
 #include "app/cli/command_line.h"
 
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "workbook/application.h"
 #include "files/project_file.h"
 #include "files/settings_file.h"
+#include "files/settings_location.h"
 
 namespace krb::cli {
 
@@ -18,7 +20,10 @@ const char* const kUsage =
     "       kanrobe [--export OUT.xlsx] [--pdf OUT.pdf] [--settings-dir DIR] [--today Y/M/D]\n"
     "               [--set NAME=VALUE]... [--save-as PATH] [--save-settings] [PROJECT.kpl]\n"
     "The second form, with --export, --pdf, --save-as or --save-settings, runs without a window.\n"
-    "--pdf prints the workbook to a PDF through LibreOffice (libreoffice-calc-nogui).\n";
+    "--pdf prints the workbook to a PDF through LibreOffice (libreoffice-calc-nogui).\n"
+    "The settings file krb.ini is DIR/krb.ini with --settings-dir DIR; otherwise the one beside\n"
+    "the program when it exists there and that folder is writable; otherwise\n"
+    "$XDG_CONFIG_HOME/kanrobe/krb.ini (~/.config/kanrobe/krb.ini).\n";
 
 namespace {
 
@@ -49,11 +54,6 @@ Date systemToday() {
     return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
 }
 
-std::string withDelimiter(std::string folder) {
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
-}
-
 }  // namespace
 
 Options parse(const std::vector<std::string>& args) {
@@ -81,6 +81,8 @@ Options parse(const std::vector<std::string>& args) {
             o.saveAsPath = needValue(i);
         } else if (a == "--save-settings") {
             o.saveSettings = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
         } else if (a.starts_with("--")) {
             throw std::invalid_argument("unknown option " + a);
         } else if (o.projectFile.empty()) {
@@ -119,13 +121,15 @@ void applySet(Form& form, const std::string& name, const std::string& value) {
     }
 }
 
+std::string settingsFolderFor(const Options& options, const std::string& executablePath) {
+    return files::settingsFolder(std::filesystem::path(executablePath).parent_path().string(), options.settingsDir);
+}
+
 int runHeadless(const Options& options, const std::string& executablePath) {
     Form form;
-    std::string settingsFolder;
-    if (!options.settingsDir.empty()) settingsFolder = withDelimiter(options.settingsDir);
-
+    const std::string settingsFolder = settingsFolderFor(options, executablePath);
     auto readSettings = [&] {
-        if (!settingsFolder.empty()) form.strFilePath = settingsFolder;
+        form.strFilePath = settingsFolder;
         try {
             files::Button3Click(form);
         } catch (const std::exception& e) {

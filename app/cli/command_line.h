@@ -18,6 +18,7 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> sets;  // --set NAME=VALUE
     std::string saveAsPath;              // --save-as PATH
     bool saveSettings = false;           // --save-settings
+    bool help = false;                   // --help: the usage and the settings file in use
     std::string projectFile;             // positional PROJECT.kpl
     std::string pdfPath;                 // --pdf OUT.pdf
 
@@ -32,6 +33,10 @@ extern const char* const kUsage;
 // (as the project file reader does), newline-separated lines for a Memo.
 // Throws std::invalid_argument for an unknown name.
 void applySet(Form& form, const std::string& name, const std::string& value);
+
+// The folder of krb.ini: --settings-dir, else beside the program or in the
+// user's configuration folder (files/settings_location.h).
+std::string settingsFolderFor(const Options& options, const std::string& executablePath);
 
 // The headless run; returns the process exit code.
 int runHeadless(const Options& options, const std::string& executablePath);

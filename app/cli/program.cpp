@@ -10,15 +10,11 @@
 
 namespace krb::cli {
 
-namespace {
-
 std::filesystem::path executablePath(char** argv) {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path(argv[0]) : exe;
 }
-
-}  // namespace
 
 int programMain(int argc, char** argv, const std::function<int(const Options&)>& showWindow) {
     Options options;
@@ -28,7 +24,12 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
         std::cerr << "kanrobe: " << e.what() << '\n' << kUsage;
         return 2;
     }
-    if (options.headless()) return runHeadless(options, executablePath(argv).string());
+    const std::string executable = executablePath(argv).string();
+    if (options.help) {
+        std::cout << kUsage << "Settings file in use: " << settingsFolderFor(options, executable) << "krb.ini\n";
+        return 0;
+    }
+    if (options.headless()) return runHeadless(options, executable);
     return showWindow(options);
 }
 

@@ -4,6 +4,7 @@
 // window run to the window program beside it.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "app/cli/command_line.h"
@@ -18,5 +19,8 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
 int execWindowProgram(char** argv);
 
 inline constexpr const char* kWindowProgram = "kanrobe-window";
+
+// This process's executable.
+std::filesystem::path executablePath(char** argv);
 
 }  // namespace krb::cli

@@ -9,11 +9,8 @@
 
 namespace krb::window {
 
-namespace {
-
-// The installed mapping's path, or an empty text when it cannot be written:
-// the workbook then opens all the same.
-QString installedMapping() {
+// The workbook opens all the same when the mapping cannot be written.
+QString installedFontMapping() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
     const QString path = QDir(folder).filePath("fonts.conf");
@@ -25,12 +22,10 @@ QString installedMapping() {
     return path;
 }
 
-}  // namespace
-
 bool openWithFontMapping(const QString& path) {
     // The opener passes this program's environment on; it holds the mapping
     // only while the opener starts, not for this program's own fonts.
-    const QString mapping = installedMapping();
+    const QString mapping = installedFontMapping();
     const bool had = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
     const QByteArray before = qgetenv("FONTCONFIG_FILE");
     if (!mapping.isEmpty()) qputenv("FONTCONFIG_FILE", QFile::encodeName(mapping));

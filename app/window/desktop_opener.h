@@ -13,4 +13,7 @@ namespace krb::window {
 // (~/.local/share/kanrobe). Returns false when no program opened the file.
 bool openWithFontMapping(const QString& path);
 
+// Installs the mapping and returns its path; empty when it cannot be written.
+QString installedFontMapping();
+
 }  // namespace krb::window

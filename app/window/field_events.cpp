@@ -37,7 +37,9 @@ bool FieldEvents::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::MouseButtonDblClick:
+        watched->setProperty(kUserGesture, true);
         form_.doubleClick(name_);
+        watched->setProperty(kUserGesture, false);
         break;
     default:
         break;

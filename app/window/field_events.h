@@ -12,6 +12,11 @@ class QKeyEvent;
 
 namespace krb::window {
 
+// Set on the field while the Form handles the user's gesture on it: the
+// Form's change then comes back into the field as an edit, which Ctrl+Z undoes
+// (a double-click that empties the field).
+inline constexpr const char* kUserGesture = "krbUserGesture";
+
 class FieldEvents : public QObject {
     Q_OBJECT
 public:

@@ -5,13 +5,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyleOption>
+#include <algorithm>
 
 #include "app/window/field_events.h"
+#include "app/window/qt_text.h"
 
 namespace krb::window {
 namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // An option is chosen by the user and cleared only by choosing its partner,
 // which the Form does; so a click never clears the chosen one.
@@ -25,6 +26,36 @@ protected:
     }
 };
 
+// A field is never narrower than the text it holds (up to a limit), so none
+// of it is cut off: where the window is too small, the screen scrolls instead.
+// An empty text field keeps room for a short name.
+constexpr int kLongestFittedText = 30;       // in full-width characters
+constexpr int kShortestTextFieldText = 6;
+
+int fittedTextWidth(const QWidget* field, const QString& text, int shortest) {
+    const QFontMetrics metrics = field->fontMetrics();
+    const int em = metrics.horizontalAdvance(QChar(0x3000));
+    return std::clamp(metrics.horizontalAdvance(text), shortest * em, kLongestFittedText * em) + 1;
+}
+
+void fitToText(QLineEdit* edit, const QString& text) {
+    constexpr int kTextMargins = 2 * 2 + 1;  // QLineEdit's own margins and the cursor
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QSize inner(fittedTextWidth(edit, text, kShortestTextFieldText) + kTextMargins, edit->fontMetrics().height());
+    edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inner, edit).width());
+}
+
+void fitToText(QComboBox* combo, const QString& text) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = true;
+    constexpr int kBesideTheArrow = 4;
+    const QSize inner(fittedTextWidth(combo, text, 0) + kBesideTheArrow, combo->fontMetrics().height());
+    combo->setMinimumWidth(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, inner, combo).width());
+}
+
 QWidget* textField(const Control& control, FormBinding& binding, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     if (control.centred) edit->setAlignment(Qt::AlignCenter);
@@ -36,7 +67,14 @@ QWidget* textField(const Control& control, FormBinding& binding, QWidget* parent
     (new FieldEvents(form, name, edit))->watch(edit);
     binding.onChange(name, [edit, &form, name] {
         const QString value = qt(form.text(name));
-        if (edit->text() != value) edit->setText(value);
+        fitToText(edit, value);
+        if (edit->text() == value) return;
+        if (edit->property(kUserGesture).toBool()) {
+            edit->selectAll();
+            edit->insert(value);  // undoable, unlike setText
+        } else {
+            edit->setText(value);
+        }
     });
     return edit;
 }
@@ -63,6 +101,7 @@ QWidget* listField(const Control& control, FormBinding& binding, QWidget* parent
     });
     binding.onChange(name, [combo, &form, name] {
         const QString value = qt(form.text(name));
+        fitToText(combo, value);
         if (combo->currentText() != value) combo->setEditText(value);
     });
     return combo;

@@ -1,8 +1,17 @@
-// The file commands of the menu: Open (開く) and Save (保存) of the project
-// file with their dialogs, and 基本情報保存, which writes the settings file.
+// The file commands of the window: Open, Save and Save As of the project file
+// with their dialogs, the recent files, and 基本情報保存 and the reading of
+// the settings file. It also knows which project file the job is and whether
+// the job has changed since it was last saved or opened; that is the window's
+// own record for the title and for closing, apart from the modified flag
+// kidou, which keeps its meaning.
 #pragma once
 
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "inputs/form.h"
 
@@ -10,19 +19,60 @@ class QWidget;
 
 namespace krb::window {
 
-class FileCommands {
+class FileCommands : public QObject {
+    Q_OBJECT
 public:
-    FileCommands(Form& form, QWidget* window) : form_(form), window_(window) {}
+    // The recent files are kept in `windowSettingsFile` (beside krb.ini).
+    FileCommands(Form& form, QWidget* window, QString windowSettingsFile);
 
-    void open();          // N2Click
-    void save();          // N3Click
-    void saveSettings();  // Button4Click
+    // Each returns whether it did what was asked; a question answered No, a
+    // cancelled dialog or a failure that it has shown return false.
+    bool open();                            // N2Click
+    bool openRecent(const QString& path);
+    bool save();                            // N3Click: the open project file, else as chosen in the dialog
+    bool saveAs();                          // always asks where
+    bool saveSettings();                    // Button4Click
+    bool readSettings();                    // Button3Click; shows a read error and goes on
+    // After the command-line open has read `path`.
+    void openedFromCommandLine(const std::string& path);
+
+    // The project file the job was last saved to or opened from; empty for a new job.
+    const std::string& projectPath() const { return projectPath_; }
+    // Whether the job differs from what was last saved or opened (or from the
+    // start, for a new job).
+    bool unsaved() const;
+    // The job as it stands counts as saved.
+    void markSaved();
+    // Runs a change the program makes by itself (the fill-in of the basic
+    // information screen, the export writing a date): a job that had no
+    // unsaved changes has none after it either.
+    void keepingSavedState(const std::function<void()>& change);
+
+    QStringList recentFiles() const;
+    // A folder remembered between runs under `key`.
+    QString rememberedFolder(const QString& key) const;
+    void rememberFolder(const QString& key, const QString& folder);
+
+signals:
+    // The project file, the unsaved state or the recent files changed.
+    void stateChanged();
+    void saved(const QString& path);
 
 private:
+    bool confirmDiscard() const;
+    bool writeTo(const std::string& chosenPath);
+    bool saveWithDialog(const QString& startPath);
+    bool readProject(const std::string& path);
+    void adopt(const std::string& path);
+    void editRecentFiles(const std::function<void(QStringList&)>& edit);
+
     Form& form_;
     QWidget* window_;
+    QString windowSettingsFile_;
+    std::string projectPath_;
+    std::vector<std::string> savedLines_;
     // The open dialog's current file name: the file last chosen in it, or the
-    // name it last suggested; Save starts from it.
+    // name it last suggested; Save without a project file starts from it.
     std::string openDialogFileName_;
 };
 

@@ -21,6 +21,7 @@ void FormBinding::onChange(std::initializer_list<std::string_view> names, const 
 void FormBinding::changed(std::string_view name) {
     if (auto it = views_.find(name); it != views_.end())
         for (auto& refresh : it->second) refresh();
+    for (auto& refresh : everyChange_) refresh(name);
 }
 
 void FormBinding::refreshAll() {

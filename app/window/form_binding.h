@@ -27,6 +27,9 @@ public:
     // Runs refresh whenever the Form reports a change of any of the names.
     void onChange(std::initializer_list<std::string_view> names, const std::function<void()>& refresh);
 
+    // Runs refresh after every change the Form reports, whatever its name.
+    void onEveryChange(std::function<void(std::string_view name)> refresh) { everyChange_.push_back(std::move(refresh)); }
+
     // Refreshes every view from the Form, e.g. after the Form was set up.
     void refreshAll();
 
@@ -35,6 +38,7 @@ private:
 
     Form& form_;
     std::map<std::string, std::vector<std::function<void()>>, std::less<>> views_;
+    std::vector<std::function<void(std::string_view)>> everyChange_;
 };
 
 }  // namespace krb::window

@@ -1,6 +1,9 @@
 #include "app/window/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -9,6 +12,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
@@ -18,34 +23,52 @@
 #include "app/window/file_commands.h"
 #include "app/window/form_binding.h"
 #include "app/window/pdf_command.h"
+#include "app/window/messages.h"
+#include "app/window/qt_text.h"
 #include "app/window/screen_builder.h"
 #include "app/window/title_bar.h"
 #include "app/window/trade_block_panel.h"
 #include "app/window/window_style.h"
 #include "app/window/window_texts.h"
-#include "app/window/workbook_viewer.h"
+#include "chapters/chapter_table.h"
 #include "export/export_run.h"
-#include "workbook/application.h"
 #include "files/settings_file.h"
+#include "workbook/application.h"
 
 namespace krb::window {
 namespace {
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 constexpr int kClientWidth = 1208, kClientHeight = 675;
 constexpr std::array<Screen, 4> kScreens{Screen::JobInfo, Screen::BasicInfo, Screen::Outline1, Screen::Outline2};
 constexpr std::array<const char*, 4> kScreenPanels{"Panel1", "Panel19", "Panel16", "Panel18"};
+constexpr int kStatusMessageMs = 8000;
+const QString kExportFolderKey = "exportFolder";
+const QString kWindowSettingsFile = "krb-window.ini";  // recent files and folders, beside krb.ini
 
 // A button of the window whose caption the Form keeps (色表示/閉じる, 全消去/全チェック).
-QPushButton* captionButton(FormBinding& binding, const char* name, QWidget* parent) {
+QPushButton* captionButton(FormBinding& binding, const char* name, const char* tip, QWidget* parent) {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
+    button->setToolTip(tip);
     Form& form = binding.form();
     auto refresh = [button, &form, name] { button->setText(qt(form.caption(name))); };
     binding.onChange(name, refresh);
     refresh();
     return button;
+}
+
+// The first row of a screen, which the trade blocks leave free.
+QWidget* topStrip(QScrollArea* page) {
+    for (QWidget* w : page->widget()->findChildren<QWidget*>())
+        if (w->property("topStrip").toBool()) return w;
+    qFatal("a screen without its top strip");
+}
+constexpr int kTradeBlockMargin = 8;  // the frame's margins and spacing below the blocks
+
+bool anyChapterTicked(const Form& form) {
+    for (const ChapterRow& row : chapterTable())
+        if (form.checked(row.box)) return true;
+    return false;
 }
 
 }  // namespace
@@ -55,17 +78,17 @@ void Tkoujikeikaku::guarded(Handler&& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromStdString(e.what()));
+        showError(this, text::kUnexpectedError, e);
     }
 }
 
 Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::string& settingsFolder, Date today,
                              QWidget* parent)
-    : QMainWindow(parent), form_(std::make_unique<Form>()) {
+    : QMainWindow(parent), form_(std::make_unique<Form>()), opener_(desktopOpener()) {
     setObjectName("koujikeikaku");
-    setWindowTitle(text::kWindowCaption);
+    setFont(style::windowFont());  // also where the program has not set it for the whole application
     binding_ = std::make_unique<FormBinding>(*form_);
-    files_ = std::make_unique<FileCommands>(*form_, this);
+    files_ = std::make_unique<FileCommands>(*form_, this, qt(settingsFolder) + kWindowSettingsFile);
     pdf_ = std::make_unique<PdfCommand>(*form_, this);
 
     setAutoFillBackground(true);
@@ -73,15 +96,6 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     sky.setColor(QPalette::Window, style::kSkyBlue);
     setPalette(sky);
     setCursor(Qt::PointingHandCursor);
-
-    auto* file = menuBar()->addMenu(text::kFileMenu);
-    file->addAction(text::kOpen, this, [this] { N2Click(); });
-    file->addSeparator();
-    file->addAction(text::kSave, this, [this] { N3Click(); });
-    file->addSeparator();
-    file->addAction(text::kPdf, this, [this] { PdfClick(); });
-    file->addSeparator();
-    file->addAction(text::kClose, this, [this] { close(); });  // N4Click
 
     auto* panel149 = new QWidget(this);
     panel149->setObjectName("Panel149");
@@ -95,23 +109,98 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     connect(titleBar, &TitleBar::closeClicked, this, &QWidget::close);  // Button127Click
     layout->addWidget(titleBar);
     layout->addWidget(buildScreens(panel149), 1);
-    panel149->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(panel149);
 
     binding_->onChange({"screen", "Image18", "Panel20", "Panel21", "Panel47"}, [this] { refreshWindowState(); });
 
     // Creation; the settings file is read at its step, and an error there
     // still lets the window open.
-    const std::string exe = settingsFolder.empty() ? executablePath : settingsFolder + "kanrobe";
-    guarded([&] { form_->FormCreate(today, exe, [this] { files::Button3Click(*form_); }); });
-    form_->strFileName = executablePath;
+    guarded([&] {
+        form_->FormCreate(today, executablePath, [&] {
+            form_->strFilePath = settingsFolder;
+            files_->readSettings();
+        });
+    });
     binding_->refreshAll();
-    resize(sizeHint().expandedTo(QSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height())));
+    files_->markSaved();
+    buildMenus(qt(files::settingsPath(*form_)));
+
+    // The title follows every change of an input, once per turn of the event loop.
+    binding_->onEveryChange([this](std::string_view name) {
+        if (titlePending_ || !findControl(name)) return;
+        titlePending_ = true;
+        QTimer::singleShot(0, this, [this] { refreshTitle(); });
+    });
+    connect(files_.get(), &FileCommands::stateChanged, this, &Tkoujikeikaku::refreshTitle);
+    connect(files_.get(), &FileCommands::saved, this, [this](const QString& path) {
+        statusBar()->showMessage(QString(text::kSaved).arg(QDir::toNativeSeparators(path)), kStatusMessageMs);
+    });
+    refreshTitle();
+    resize(sizeHint().expandedTo(QSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() +
+                                                         statusBar()->sizeHint().height())));
 }
 
 Tkoujikeikaku::~Tkoujikeikaku() {
     // The widgets go first: their last events (focus leaving a field) still reach the Form.
     delete takeCentralWidget();
+}
+
+void Tkoujikeikaku::buildMenus(const QString& settingsFile) {
+    auto* file = menuBar()->addMenu(QString(text::kFileMenu) + "(&F)");
+    file->addAction(text::kOpen, QKeySequence::Open, this, [this] { N2Click(); });
+    file->addSeparator();
+    file->addAction(text::kSave, QKeySequence::Save, this, [this] { N3Click(); });
+    file->addAction(text::kSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, [this] { saveAs(); });
+    file->addSeparator();
+    file->addAction(text::kPdf, this, [this] { PdfClick(); });
+    file->addSeparator();
+    QMenu* recent = file->addMenu(text::kRecentFiles);
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentFiles(recent); });
+    file->addSeparator();
+    file->addAction(text::kClose, this, [this] { close(); });  // N4Click
+
+    auto* help = menuBar()->addMenu(QString(text::kHelpMenu) + "(&H)");
+    help->addAction(text::kAbout, this, [this, settingsFile] {
+        QMessageBox::about(this, text::kAbout,
+                           QString(text::kAboutText)
+                               .arg(text::kVersion,
+                                    QString(text::kSettingsFileIs).arg(QDir::toNativeSeparators(settingsFile)),
+                                    qVersion()));
+    });
+
+    // Which settings file 基本情報保存 writes, always in sight (the home folder as "~").
+    QString shown = QDir::toNativeSeparators(settingsFile);
+    if (const QString home = QDir::toNativeSeparators(QDir::homePath() + "/"); shown.startsWith(home))
+        shown = "~/" + shown.mid(home.size());
+    auto* settings = new QLabel(QString(text::kSettingsFileIs).arg(shown));
+    settings->setObjectName("SettingsFile");
+    settings->setToolTip(QDir::toNativeSeparators(settingsFile));
+    statusBar()->addPermanentWidget(settings);
+    if (auto* button = findChild<QPushButton*>("Button4"))
+        button->setToolTip(QString(text::kTipSaveSettings).arg(QDir::toNativeSeparators(settingsFile)));
+}
+
+void Tkoujikeikaku::fillRecentFiles(QMenu* menu) {
+    menu->clear();
+    const QStringList recent = files_->recentFiles();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        menu->addAction(QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), this,
+                        [this, path] { guarded([&] { files_->openRecent(path); }); });
+    }
+    if (recent.isEmpty()) menu->addAction(text::kNoRecentFiles)->setEnabled(false);
+}
+
+// The project file's name, or 新規 for a job not saved yet.
+QString Tkoujikeikaku::jobName() const {
+    const std::string& path = files_->projectPath();
+    return path.empty() ? QString(text::kNewJob) : QFileInfo(qt(path)).fileName();
+}
+
+void Tkoujikeikaku::refreshTitle() {
+    titlePending_ = false;
+    setWindowTitle(QString("%1[*] - %2").arg(jobName(), text::kWindowCaption));
+    setWindowModified(files_->unsaved());
 }
 
 QWidget* Tkoujikeikaku::buildScreens(QWidget* parent) {
@@ -129,7 +218,7 @@ QWidget* Tkoujikeikaku::buildScreens(QWidget* parent) {
     };
     extras.top = [this](const Group& group, QWidget* frame) -> QWidget* {
         if (group.name != "GroupBox42") return nullptr;  // check-all above the chapter boxes
-        auto* button = captionButton(*binding_, "Button134", frame);
+        auto* button = captionButton(*binding_, "Button134", text::kTipCheckAll, frame);
         connect(button, &QPushButton::clicked, this, [this] { guarded([this] { form_->Button134Click(); }); });
         return button;
     };
@@ -147,8 +236,17 @@ QWidget* Tkoujikeikaku::buildScreens(QWidget* parent) {
         page->viewport()->setAutoFillBackground(false);
         screens_->addWidget(page);
         if (kScreens[i] == Screen::JobInfo) {
-            colourChart_ = new ColourChart(page);
+            colourChart_ = new ColourChart(page->widget());
             colourChart_->hide();
+            connect(colourChart_, &ColourChart::colourChosen, this,
+                    [this](int index) { form_->setText("ComboBox10", std::to_string(index)); });
+            auto showCurrent = [this] {
+                bool isNumber = false;
+                const int index = qt(form_->text("ComboBox10")).trimmed().toInt(&isNumber);
+                colourChart_->setCurrent(isNumber ? index : 0);
+            };
+            binding_->onChange("ComboBox10", showCurrent);
+            showCurrent();
             // The credit line at the foot of the job information screen.
             auto* credit = new QLabel(text::kCredit, page->widget());
             style::setText(credit, style::kNavy);
@@ -156,11 +254,16 @@ QWidget* Tkoujikeikaku::buildScreens(QWidget* parent) {
             page->widget()->layout()->setAlignment(credit, Qt::AlignRight);
         }
         if (kScreens[i] == Screen::Outline1 || kScreens[i] == Screen::Outline2) {
+            // The trade blocks stand under the screen's top strip, in place of the rows below it.
             const int n = kScreens[i] == Screen::Outline1 ? 0 : 1;
-            tradeBlocks_[n] = new TradeBlockPanel(*binding_, 12 * n, page);
+            QWidget* strip = topStrip(page);
+            auto* frame = static_cast<QBoxLayout*>(strip->parentWidget()->layout());
+            tradeBlocks_[n] = new TradeBlockPanel(*binding_, 12 * n, strip->parentWidget());
+            frame->insertWidget(frame->indexOf(strip) + 1, tradeBlocks_[n]);
             tradeBlocks_[n]->hide();
         }
-        page->installEventFilter(this);  // overlays follow the page's size
+        page->installEventFilter(this);  // the trade blocks fill the page's height
+        page->widget()->installEventFilter(this);  // the page follows its fields' widths
     }
     return screens_;
 }
@@ -175,7 +278,7 @@ QWidget* Tkoujikeikaku::extraAfter(std::string_view control, QWidget* row) {
     auto* buttons = new QWidget(row);
     auto* layout = new QHBoxLayout(buttons);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* chart = captionButton(*binding_, "Button132", buttons);
+    auto* chart = captionButton(*binding_, "Button132", text::kTipColourChart, buttons);
     connect(chart, &QPushButton::clicked, this, [this] { guarded([this] { form_->Button132Click(); }); });
     auto* saveSettings = new QPushButton(text::kSaveSettings, buttons);
     saveSettings->setObjectName("Button4");
@@ -191,62 +294,76 @@ void Tkoujikeikaku::refreshWindowState() {
     for (std::size_t i = 0; i < kScreens.size(); ++i)
         if (kScreens[i] == shown && screens_->currentIndex() != int(i)) screens_->setCurrentIndex(int(i));
     colourChart_->setVisible(form_->visible("Image18"));
-    tradeBlocks_[0]->setVisible(form_->visible("Panel20"));
-    tradeBlocks_[1]->setVisible(form_->visible("Panel21"));
+    for (QWidget* panel : tradeBlocks_) {
+        const bool shown = form_->visible(panel->objectName().toStdString());
+        QLayout* frame = panel->parentWidget()->layout();
+        for (int i = 0; i < frame->count(); ++i)
+            if (QWidget* row = frame->itemAt(i)->widget(); row && row != panel && !row->property("topStrip").toBool())
+                row->setVisible(!shown);
+        panel->setVisible(shown);
+    }
     if (auto* note = findChild<QWidget*>("Panel47")) note->setVisible(form_->visible("Panel47"));
     placeOverlays();
 }
 
-namespace {
-
-// The bottom of a screen's top strip, in the screen's coordinates.
-int topStripBottom(QScrollArea* page) {
-    page->widget()->layout()->activate();  // also while the screen is hidden
-    for (QWidget* w : page->widget()->findChildren<QWidget*>())
-        if (w->property("topStrip").toBool()) return w->mapTo(page, QPoint(0, w->height())).y() + 2;
-    return 0;
-}
-
-}  // namespace
-
 void Tkoujikeikaku::placeOverlays() {
-    // The colour chart opens above its button, so that the button stays free to close it.
-    auto* jobPage = static_cast<QScrollArea*>(screens_->widget(0));
-    if (auto* button = jobPage->findChild<QWidget*>("Button132")) {
-        jobPage->widget()->layout()->activate();
-        const QPoint corner = button->mapTo(jobPage, QPoint(button->width(), 0));
+    // The colour chart opens above its button, so that the button stays free
+    // to close it; it scrolls with the screen.
+    auto* jobScreen = static_cast<QScrollArea*>(screens_->widget(0))->widget();
+    if (auto* button = jobScreen->findChild<QWidget*>("Button132")) {
+        jobScreen->layout()->activate();
+        const QPoint corner = button->mapTo(jobScreen, QPoint(button->width(), 0));
         colourChart_->move(std::max(0, corner.x() - colourChart_->width()),
                            std::max(0, corner.y() - colourChart_->height() - 4));
     }
     colourChart_->raise();
-    // The trade blocks cover each outline screen below its top strip.
-    for (int n = 0; n < 2; ++n) {
-        auto* page = static_cast<QScrollArea*>(tradeBlocks_[n]->parentWidget());
-        const int top = topStripBottom(page);
-        tradeBlocks_[n]->setGeometry(0, top, page->width(), page->height() - top);
-        tradeBlocks_[n]->raise();
+    // The trade blocks reach down to the foot of the page at least.
+    for (QWidget* panel : tradeBlocks_) {
+        auto* page = static_cast<QScrollArea*>(screens_->widget(panel == tradeBlocks_[0] ? 2 : 3));
+        QWidget* strip = topStrip(page);
+        const int below = strip->mapTo(page->widget(), QPoint(0, strip->height())).y() + kTradeBlockMargin;
+        panel->setMinimumHeight(std::max(0, page->maximumViewportSize().height() - below));
     }
 }
 
 void Tkoujikeikaku::showScreen(Screen screen) {
+    // The fill-in of the basic information screen is no change of the user's.
     guarded([&] {
-        switch (screen) {
-        case Screen::JobInfo: form_->Button1Click(); break;
-        case Screen::BasicInfo: form_->Button133Click(); break;
-        case Screen::Outline1: form_->Button129Click(); break;
-        case Screen::Outline2: form_->Button131Click(); break;
-        }
+        files_->keepingSavedState([&] {
+            switch (screen) {
+            case Screen::JobInfo: form_->Button1Click(); break;
+            case Screen::BasicInfo: form_->Button133Click(); break;
+            case Screen::Outline1: form_->Button129Click(); break;
+            case Screen::Outline2: form_->Button131Click(); break;
+            }
+        });
     });
+}
+
+QString Tkoujikeikaku::exportFolder() const {
+    const std::string& project = files_->projectPath();
+    if (!project.empty()) return QFileInfo(qt(project)).absolutePath();
+    const QString remembered = files_->rememberedFolder(kExportFolderKey);
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void Tkoujikeikaku::Button128Click() {
     guarded([this] {
-        ExportedWorkbook result = krb::Button128Click(*form_, [] { return workbook::createApplication(); });
+        if (!anyChapterTicked(*form_) && !askYesNo(this, text::kNoChapterTicked)) return;
+        const SaveAnswer answer = askWhereToSave(this, workbookSaveQuestion(exportFolder(), form_->text("Edit55")));
+        if (answer.cancelled()) return;
+        files_->rememberFolder(kExportFolderKey, QFileInfo(answer.written).absolutePath());
+
+        ExportedWorkbook result;
+        files_->keepingSavedState(  // the overall schedule may write its start date
+            [&] { result = krb::Button128Click(*form_, [] { return workbook::createApplication(); }); });
         if (!result.workbook) {
-            QMessageBox::information(this, windowTitle(), qt(kExportFailedMessage));
+            showInformation(this, qt(kExportFailedMessage));
             return;
         }
-        showWorkbook(*result.workbook, form_->text("Edit55"), this);
+        saveAndOpenWorkbook(*result.workbook, answer.written, this, opener_);
     });
 }
 
@@ -254,24 +371,29 @@ void Tkoujikeikaku::PdfClick() { guarded([this] { pdf_->run(); }); }
 
 void Tkoujikeikaku::N2Click() { guarded([this] { files_->open(); }); }
 void Tkoujikeikaku::N3Click() { guarded([this] { files_->save(); }); }
+void Tkoujikeikaku::saveAs() { guarded([this] { files_->saveAs(); }); }
 void Tkoujikeikaku::Button4Click() { guarded([this] { files_->saveSettings(); }); }
-
-void Tkoujikeikaku::readSettings() {
-    guarded([this] { files::Button3Click(*form_); });
-}
 
 void Tkoujikeikaku::openFromCommandLine(const std::string& projectFile) {
     form_->FileName = projectFile;
     form_->Button1Click();
     guarded([this] { files::Button2Click(*form_); });
-    readSettings();
+    files_->readSettings();
+    files_->openedFromCommandLine(projectFile);
 }
 
 void Tkoujikeikaku::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    // On a screen smaller than the form the window fits the screen, and the screens scroll.
+    if (QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QSize decorations = frame.size() - size();
+        resize(size().boundedTo(available.size() - decorations));
+        move(available.center() - QRect(QPoint(), frameGeometry().size()).center());
+    }
     placeOverlays();
     // The window is on screen before the file is read.
     if (!commandLineFile_.empty())
@@ -279,8 +401,31 @@ void Tkoujikeikaku::showEvent(QShowEvent* event) {
     emit firstShown();
 }
 
+// Closing asks about changes not yet saved: 保存, 保存しない or キャンセル.
+void Tkoujikeikaku::closeEvent(QCloseEvent* event) {
+    if (!files_->unsaved()) return event->accept();
+    QMessageBox box(QMessageBox::Warning, text::kWindowCaption, QString(text::kAskSaveChanges).arg(jobName()),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(text::kUnsavedLost);
+    QPushButton* save = box.addButton(text::kSave, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(text::kDontSave, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(text::kCancel, QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    bool saved = false;
+    if (box.clickedButton() == save) guarded([&] { saved = files_->save(); });
+    if (box.clickedButton() == discard || saved) event->accept();
+    else event->ignore();
+}
+
 bool Tkoujikeikaku::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && watched->parent() == screens_) placeOverlays();
+    // A field that widened for its text widens its screen: the scroll area
+    // learns of it only when asked.
+    if (event->type() == QEvent::LayoutRequest && watched->parent() && watched->parent()->parent() &&
+        watched->parent()->parent()->parent() == screens_)
+        QCoreApplication::postEvent(watched->parent()->parent(), new QEvent(QEvent::LayoutRequest));
     if (event->type() == QEvent::FocusOut && watched->objectName() == "Edit1") {
         // Leaving the field for another one; not the window losing the focus.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

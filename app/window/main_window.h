@@ -1,18 +1,23 @@
-// The main window koujikeikaku: the title bar, the menu, the four screens
+// The main window koujikeikaku: the title bar, the menus, the four screens
 // built from the registry, the colour chart and the trade block panels. It
 // holds no job data of its own: every widget is a view of the Form.
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <string>
 
+#include "app/window/workbook_viewer.h"
 #include "inputs/form.h"
 
+class QLabel;
+class QMenu;
 class QStackedWidget;
 
 namespace krb::window {
 
+class ColourChart;
 class FormBinding;
 class FileCommands;
 class PdfCommand;
@@ -20,19 +25,21 @@ class PdfCommand;
 class Tkoujikeikaku : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs the creation steps; settingsFolder stands in for the executable's
-    // folder when not empty.
+    // Runs the creation steps, with krb.ini in settingsFolder.
     Tkoujikeikaku(const std::string& executablePath, const std::string& settingsFolder, Date today,
                   QWidget* parent = nullptr);
     ~Tkoujikeikaku() override;
 
     Form& form() { return *form_; }
+    FileCommands& files() { return *files_; }
 
     // The command-line open: the job information screen, the project file,
     // then the settings file again.
     void openFromCommandLine(const std::string& projectFile);
     // Runs the command-line open once, just after the window is first shown.
     void openAtFirstShow(std::string projectFile) { commandLineFile_ = std::move(projectFile); }
+    // How a saved workbook is opened (the desktop's program unless replaced).
+    void setFileOpener(FileOpener opener) { opener_ = std::move(opener); }
 
     // The window's handlers, as the buttons and menu items call them.
     void showScreen(Screen screen);
@@ -40,6 +47,7 @@ public:
     void PdfClick();        // the export printed to a PDF
     void N2Click();         // open
     void N3Click();         // save
+    void saveAs();
     void Button4Click();    // company data to the settings file
 
 signals:
@@ -47,14 +55,19 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildMenus(const QString& settingsFile);
     QWidget* buildScreens(QWidget* parent);
     QWidget* extraAfter(std::string_view control, QWidget* parent);
-    void readSettings();
+    void fillRecentFiles(QMenu* menu);
     void placeOverlays();
     void refreshWindowState();
+    void refreshTitle();
+    QString jobName() const;
+    QString exportFolder() const;
     // Runs a handler; an error that escapes it shows in the standard error box.
     template <class Handler>
     void guarded(Handler&& handler);
@@ -63,11 +76,12 @@ private:
     std::unique_ptr<FormBinding> binding_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<PdfCommand> pdf_;
+    FileOpener opener_;
     QStackedWidget* screens_ = nullptr;
-    QWidget* colourChart_ = nullptr;
-    QWidget* tradeBlocks_[2] = {nullptr, nullptr};
-    QWidget* outlineStrip_ = nullptr;  // the top strip the trade blocks leave free
+    ColourChart* colourChart_ = nullptr;
+    std::array<QWidget*, 2> tradeBlocks_{};
     bool shownOnce_ = false;
+    bool titlePending_ = false;
     std::string commandLineFile_;
 };
 

@@ -1,4 +1,4 @@
-// The file name the finished workbook is saved under for the user to open.
+// The file name proposed for the finished workbook.
 #pragma once
 
 #include <string>

@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDir>
-#include <QFont>
-#include <filesystem>
 
 #include "app/window/main_window.h"
+#include "app/window/messages.h"
 #include "app/window/window_probe.h"
 #include "app/window/window_style.h"
 
@@ -14,16 +12,12 @@ namespace krb {
 
 int runWindow(int argc, char** argv, const WindowOptions& options) {
     QApplication app(argc, argv);
+    window::useJapanese(app);
     QApplication::setFont(window::style::windowFont());
 
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::string executablePath = ec ? QCoreApplication::applicationFilePath().toStdString() : exe.string();
-    std::string settingsFolder = options.settingsDir;
-    if (!settingsFolder.empty() && settingsFolder.back() != '/') settingsFolder += '/';
-
     const QDate today = QDate::currentDate();
-    window::Tkoujikeikaku koujikeikaku(executablePath, settingsFolder, {today.year(), today.month(), today.day()});
+    window::Tkoujikeikaku koujikeikaku(options.executablePath, options.settingsFolder,
+                                       {today.year(), today.month(), today.day()});
     koujikeikaku.openAtFirstShow(options.projectFile);
     window::installProbes(koujikeikaku);
     koujikeikaku.show();

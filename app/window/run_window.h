@@ -6,8 +6,9 @@
 namespace krb {
 
 struct WindowOptions {
-    std::string projectFile;  // opened when the window is first shown (may be empty)
-    std::string settingsDir;  // folder of krb.ini (default: the executable's folder)
+    std::string projectFile;     // opened when the window is first shown (may be empty)
+    std::string settingsFolder;  // the folder of krb.ini
+    std::string executablePath;
 };
 
 int runWindow(int argc, char** argv, const WindowOptions& options);

@@ -11,12 +11,11 @@
 #include <map>
 
 #include "app/window/field_views.h"
+#include "app/window/qt_text.h"
 #include "app/window/window_style.h"
 
 namespace krb::window {
 namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // Inputs placed on the line of a box whose caption leaves room for them, and
 // boxes placed just above such a line.
@@ -69,6 +68,10 @@ constexpr std::array<CaptionLook, 2> kCaptionLooks{{
     {"ComboBox10", true, true},       // 色No.
     {"ProjectOutline", false, true},  // the captions of 工事概要
 }};
+
+// Frames that keep their natural width beside others that share the rest:
+// the chapter selection is a column of boxes.
+constexpr std::array<std::string_view, 1> kNaturalWidthFrames{"GroupBox42"};
 
 // Fields whose text is bold.
 constexpr std::array<std::string_view, 1> kBoldFields{"Edit121"};
@@ -337,13 +340,15 @@ void ScreenBuilder::addRows(std::vector<Item> items, QWidget* container, QWidget
             lead = nullptr;
         }
     };
-    auto newCell = [&](QWidget* inRow) {
+    auto newCell = [&](QWidget* inRow, const Group& group) {
         auto* cell = new QWidget(inRow);
         auto* cellLayout = new QVBoxLayout(cell);
         cellLayout->setContentsMargins(0, 0, 0, 0);
         cellLayout->setSpacing(layout->spacing());
         cellLayout->addStretch(1);
-        static_cast<QHBoxLayout*>(inRow->layout())->addWidget(cell, 1);
+        const bool natural = std::find(kNaturalWidthFrames.begin(), kNaturalWidthFrames.end(), group.name) !=
+                             kNaturalWidthFrames.end();
+        static_cast<QHBoxLayout*>(inRow->layout())->addWidget(cell, natural ? 0 : 1);
         return cell;
     };
     bool lastWasFrame = false;
@@ -359,10 +364,10 @@ void ScreenBuilder::addRows(std::vector<Item> items, QWidget* container, QWidget
         QWidget* cell = nullptr;
         const GroupPlaced* placed = groupPlacementOf(group.name);
         if (placed && cellOf.count(placed->anchor)) {
-            cell = placed->how == GroupPlacement::Under ? cellOf[placed->anchor] : newCell(rowOf[placed->anchor]);
+            cell = placed->how == GroupPlacement::Under ? cellOf[placed->anchor] : newCell(rowOf[placed->anchor], group);
         } else {
             if (!row || !item.sameRow()) newRow();
-            cell = newCell(row);
+            cell = newCell(row, group);
             stretchy = true;
         }
         auto* cellLayout = static_cast<QVBoxLayout*>(cell->layout());

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
+#include "app/window/file_commands.h"
 #include "app/window/main_window.h"
 
 namespace krb::window {
@@ -37,24 +40,49 @@ private:
 
 struct Shot {
     const char* file;
-    std::function<void(Form&)> prepare;
+    std::function<void(Tkoujikeikaku&)> prepare;
 };
+
+// What the screen shows of the window, in the screen's own pixels.
+QPixmap screenPicture(Tkoujikeikaku& window) {
+    QScreen* screen = window.screen();
+    const QPixmap whole = screen->grabWindow(0);
+    const qreal ratio = whole.devicePixelRatio();
+    const QRect frame = window.frameGeometry().intersected(screen->geometry()).translated(-screen->geometry().topLeft());
+    return whole.copy(QRect(frame.topLeft() * ratio, frame.size() * ratio));
+}
 
 void takeScreenshots(Tkoujikeikaku& window, const QString& folder) {
     QDir().mkpath(folder);
+    // One fixed document date, so that the pictures change only when the window does.
+    for (const auto& [field, value] : {std::pair{"Edit90", "2024"}, {"Edit91", "7"}, {"Edit92", "15"}})
+        window.form().setText(field, value);
+    if (!window.screen()->availableGeometry().contains(window.frameGeometry()))
+        std::fprintf(stderr, "kanrobe: the window is larger than the screen\n");
     const std::vector<Shot> shots{
-        {"1-job-information.png", [](Form& f) { f.Button1Click(); }},
-        {"2-basic-information.png", [](Form& f) { f.Button133Click(); }},
-        {"3-equipment-outline-1.png", [](Form& f) { f.Button129Click(); }},
-        {"4-equipment-outline-2.png", [](Form& f) { f.Button131Click(); }},
-        {"5-other-equipment-1.png", [](Form& f) { f.setChecked("RadioButton2", true); f.Button129Click(); }},
-        {"6-other-equipment-2.png", [](Form& f) { f.Button131Click(); }},
-        {"7-colour-chart.png", [](Form& f) { f.setChecked("RadioButton1", true); f.Button1Click(); f.Button132Click(); }},
+        {"1-job-information.png", [](Tkoujikeikaku& w) { w.showScreen(Screen::JobInfo); }},
+        {"2-basic-information.png", [](Tkoujikeikaku& w) { w.showScreen(Screen::BasicInfo); }},
+        {"3-equipment-outline-1.png", [](Tkoujikeikaku& w) { w.showScreen(Screen::Outline1); }},
+        {"4-equipment-outline-2.png", [](Tkoujikeikaku& w) { w.showScreen(Screen::Outline2); }},
+        {"5-other-equipment-1.png",
+         [](Tkoujikeikaku& w) {
+             w.form().setChecked("RadioButton2", true);
+             w.showScreen(Screen::Outline1);
+         }},
+        {"6-other-equipment-2.png", [](Tkoujikeikaku& w) { w.showScreen(Screen::Outline2); }},
+        {"7-colour-chart.png",
+         [](Tkoujikeikaku& w) {
+             w.form().setChecked("RadioButton1", true);
+             w.showScreen(Screen::JobInfo);
+             w.form().Button132Click();
+         }},
     };
     for (const Shot& shot : shots) {
-        shot.prepare(window.form());
-        QApplication::processEvents();
-        window.grab().save(QDir(folder).filePath(shot.file));
+        shot.prepare(window);
+        QEventLoop settle;  // layouts that follow the change, and their paint
+        QTimer::singleShot(200, &settle, &QEventLoop::quit);
+        settle.exec();
+        screenPicture(window).save(QDir(folder).filePath(shot.file));
     }
 }
 
@@ -66,8 +94,9 @@ void installProbes(Tkoujikeikaku& window) {
     const QString folder = qEnvironmentVariable("KANROBE_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         QObject::connect(&window, &Tkoujikeikaku::firstShown, &window, [&window, folder] {
-            QTimer::singleShot(200, &window, [&window, folder] {
+            QTimer::singleShot(500, &window, [&window, folder] {
                 takeScreenshots(window, folder);
+                window.files().markSaved();  // the pictures changed the job; nothing to ask about
                 QCoreApplication::quit();
             });
         });

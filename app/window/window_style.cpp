@@ -6,7 +6,7 @@ namespace krb::window::style {
 
 QFont windowFont() {
     QFont font;
-    font.setFamilies({"DejaVu Sans", gothicFamily()});
+    font.setFamilies({gothicFamily()});
     font.setPixelSize(kFontPixels);
     return font;
 }
@@ -70,14 +70,11 @@ void setFrame(QFrame* frame, const QColor& background) {
 }
 
 void setFieldLook(QWidget* field, Screen screen) {
-    if (screen == Screen::JobInfo) {
-        QFont f;
-        f.setFamilies({gothicFamily()});
-        f.setPixelSize(kJobInfoFieldPixels);
-        field->setFont(f);
-    } else {
-        field->setMaximumHeight(kCompactFieldHeight);
-    }
+    if (screen != Screen::JobInfo) return;
+    QFont f;
+    f.setFamilies({gothicFamily()});
+    f.setPixelSize(kJobInfoFieldPixels);
+    field->setFont(f);
 }
 
 }  // namespace krb::window::style

@@ -25,12 +25,11 @@ inline const QColor kYellow{0xFF, 0xFF, 0x00};
 
 inline constexpr int kFontPixels = 11;          // the window's default font
 inline constexpr int kJobInfoFieldPixels = 16;  // fields of the job information screen
-inline constexpr int kCompactFieldHeight = 17;  // fields of the other screens
 
-// The window's default font: an 11-pixel sans-serif, Japanese text in the
-// Japanese gothic face.
+// The window's default font: the Japanese gothic face at 11 pixels, for
+// Latin letters too, so that every text is measured in the face it is drawn in.
 QFont windowFont();
-// The Japanese gothic face, with fallbacks.
+// The Japanese gothic face (Noto Sans CJK JP, as printing uses), with fallbacks.
 QString gothicFamily();
 
 // The colour of a label tile named in the registry ("navy", "teal",
@@ -53,8 +52,8 @@ void setText(QWidget* widget, const QColor& text, bool bold = false);
 void setTile(QLabel* label, const QColor& background, const QColor& text, bool bold, int padding);
 // A frame: etched border, filled background.
 void setFrame(QFrame* frame, const QColor& background);
-// The fields of a screen: the font of the job information screen, compact
-// elsewhere so that the busiest screens fit the window.
+// The fields of a screen: the larger font of the job information screen. The
+// fields keep the height their font needs; the screens scroll instead.
 void setFieldLook(QWidget* field, Screen screen);
 
 }  // namespace krb::window::style

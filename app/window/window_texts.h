@@ -1,4 +1,5 @@
-// Captions of the window's own buttons, menu and title bar.
+// Captions and messages of the window's own buttons, menus, title bar and
+// message boxes.
 #pragma once
 
 namespace krb::window::text {
@@ -17,5 +18,61 @@ inline constexpr const char* kOpen = "開く";  // menu item
 inline constexpr const char* kSave = "保存";  // menu item
 inline constexpr const char* kCredit = "Kanrobe Ver1.00  施工計画書 作成支援";  // foot of the job screen
 inline constexpr const char* kSaveSettings = "基本情報保存";  // Button4
+
+// What a desktop program has besides.
+inline constexpr const char* kVersion = "1.00";
+inline constexpr const char* kNewJob = "新規";  // title while the job has no project file
+inline constexpr const char* kSaveAs = "名前を付けて保存";
+inline constexpr const char* kRecentFiles = "最近使ったファイル";
+inline constexpr const char* kNoRecentFiles = "(なし)";
+inline constexpr const char* kHelpMenu = "ヘルプ";
+inline constexpr const char* kAbout = "バージョン情報";
+inline constexpr const char* kSettingsFileIs = "設定ファイル: %1";
+inline constexpr const char* kSaved = "保存しました: %1";
+inline constexpr const char* kProjectFilter = "施工計画書の工事ファイル (*.kpl)";
+inline constexpr const char* kWorkbookFilter = "Excel ブック (*.xlsx)";
+
+inline constexpr const char* kAskSaveChanges = "%1 への変更を保存しますか？";
+inline constexpr const char* kUnsavedLost = "保存しないと、前回の保存の後の変更は失われます。";
+inline constexpr const char* kDontSave = "保存しない";
+inline constexpr const char* kCancel = "キャンセル";
+inline constexpr const char* kJobNameNeeded = "工事名が空です。保存するには、工事情報の「工事名」を入力してください。";
+inline constexpr const char* kReplaceFile = "%1 は既にあります。\n上書きしますか？";
+inline constexpr const char* kCannotSave = "%1 を保存できませんでした。";
+inline constexpr const char* kCannotOpen = "%1 を開けませんでした。";
+inline constexpr const char* kFileMissing = "%1 が見つかりません。移動または削除された可能性があります。";
+inline constexpr const char* kCheckFolder = "保存先のフォルダーに書き込めるか、ディスクに空きがあるか確かめてください。";
+inline constexpr const char* kSettingsSaved = "基本情報を保存しました。次の起動から読み込まれます。\n\n%1";
+inline constexpr const char* kCannotReadSettings = "設定ファイル %1 を読み込めませんでした。読めたところまでの値で続けます。";
+inline constexpr const char* kCannotSaveSettings = "設定ファイル %1 に基本情報を保存できませんでした。";
+inline constexpr const char* kUnexpectedError = "処理の途中でエラーがありました。";
+inline constexpr const char* kNoChapterTicked =
+    "基本情報の「もくじ」で章が一つも選ばれていません。\n表紙と目次だけのブックを作りますか？";
+inline constexpr const char* kWorkbookNotOpened =
+    "ブックを保存しましたが、開くプログラムが見つかりませんでした。\n"
+    "表計算ソフト (LibreOffice Calc など) で次のファイルを開いてください。\n\n%1";
+inline constexpr const char* kOpenFolder = "フォルダーを開く";
+inline constexpr const char* kAboutText =
+    "<b>Kanrobe 【Ver1.00】</b><br>施工計画書 作成支援<br><br>バージョン %1<br>%2<br>Qt %3";
+
+// Tooltips of the buttons.
+inline constexpr const char* kTipJobInfo = "工事名・工事場所・工期・関係者・会社の情報の画面";
+inline constexpr const char* kTipBasicInfo = "作る章(もくじ)・総則・工事概要・施工体制の画面";
+inline constexpr const char* kTipOutline1 = "受変電・発電・幹線・動力・電灯・防災などの設備の画面";
+inline constexpr const char* kTipOutline2 = "電話・放送・時計・テレビ・防犯・インターホン・避雷針の画面";
+inline constexpr const char* kTipExport = "施工計画書のブック (.xlsx) を作って保存し、表計算ソフトで開きます";
+inline constexpr const char* kTipClose = "Kanrobe を終わります (保存していない変更があれば確かめます)";
+inline constexpr const char* kTipColourChart = "色番号の一覧を表示します。色をクリックすると「色No.」に入ります";
+inline constexpr const char* kTipSaveSettings =
+    "会社名・営業所名・現場代理人・電話・色No.・設備概要書タイプ・工種・電力会社を\n"
+    "設定ファイルに保存し、次の起動から読み込みます。\n%1";
+inline constexpr const char* kTipCheckAll = "17 の章のチェックをまとめて外す/付けます";
+inline constexpr const char* kTipChartSwatch = "色No. %1 にする";
+
+// The trade blocks of other-equipment mode.
+inline constexpr const char* kTradeBlockCaption = "工種 %1";
+inline constexpr const char* kTradeBlockNameHint = "工種名 (例: 空調設備)";
+inline constexpr const char* kTradeBlockLinesHint = "機器・内容を 1 行に 1 つずつ";
+inline constexpr const char* kTipTradeBlockBox = "チェックした工種が設備概要の章に載ります";
 
 }  // namespace krb::window::text

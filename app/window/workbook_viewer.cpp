@@ -1,66 +1,89 @@
 #include "app/window/workbook_viewer.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QTemporaryDir>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
-
-#include <stdexcept>
+#include <memory>
 
 #include "app/window/desktop_opener.h"
+#include "app/window/messages.h"
 #include "app/window/output_name.h"
+#include "app/window/qt_text.h"
+#include "app/window/window_texts.h"
 
-namespace krb {
-
+namespace krb::window {
 namespace {
 
-// The program's private folder, readable by its owner only. It is not removed
-// at exit: the spreadsheet program may still have a workbook open from it.
-constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+// xdg-open may wait for the program it started; an exit code that late is
+// that program's, not a failure to open.
+constexpr qint64 kOpeningTimeMs = 15000;
 
-const QTemporaryDir& privateFolder() {
-    static const QTemporaryDir* folder = [] {
-        auto* dir = new QTemporaryDir(QDir::tempPath() + "/kanrobe-XXXXXX");
-        dir->setAutoRemove(false);
-        if (dir->isValid()) QFile::setPermissions(dir->path(), kOwnerOnly);
-        return dir;
-    }();
-    return *folder;
-}
-
-// Each workbook gets a fresh subfolder, so a later export never overwrites one
-// the user may still have open.
-QString newWorkbookFolder() {
-    const QTemporaryDir& parent = privateFolder();
-    if (!parent.isValid()) throw std::runtime_error(parent.errorString().toStdString());
-    QDir root(parent.path());
-    for (int n = 1;; ++n) {
-        const QString name = QString::number(n);
-        if (!root.exists(name)) {
-            if (!root.mkdir(name, kOwnerOnly))
-                throw std::runtime_error("cannot create a folder in " + root.path().toStdString());
-            return root.filePath(name);
-        }
-    }
+void tellWhereTheWorkbookIs(QWidget* parent, const QString& path, const FileOpener& opener) {
+    QMessageBox box(QMessageBox::Information, text::kWindowCaption,
+                    QString(text::kWorkbookNotOpened).arg(QDir::toNativeSeparators(path)), QMessageBox::Ok, parent);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton* folder = box.addButton(text::kOpenFolder, QMessageBox::ActionRole);
+    box.exec();
+    if (box.clickedButton() == folder) opener(QFileInfo(path).absolutePath(), [] {});
 }
 
 }  // namespace
 
-void showWorkbook(sheet::Workbook& workbook, const std::string& jobName, QWidget* parent) {
-    QString path;
-    try {
-        path = QDir(newWorkbookFolder()).filePath(QString::fromStdString(workbookFileName(jobName)));
-        workbook.saveCopyAs(QDir::toNativeSeparators(path).toStdString());
-    } catch (const std::exception& e) {
-        QMessageBox::warning(parent, QString(), QString::fromStdString(e.what()));
-        return;
-    }
-    if (!window::openWithFontMapping(path)) {
-        QMessageBox::information(parent, QString(),
-                                 QStringLiteral("表計算ソフトで開けませんでした。ブックは次の場所に保存してあります。\n")
-                                     + QDir::toNativeSeparators(path));
-    }
+FileOpener desktopOpener() {
+    return [](const QString& path, std::function<void()> nothingOpened) {
+        const QString xdgOpen = QStandardPaths::findExecutable("xdg-open");
+        if (xdgOpen.isEmpty()) {
+            if (!openWithFontMapping(path)) nothingOpened();
+            return;
+        }
+        auto* process = new QProcess(qApp);
+        // The spreadsheet program it starts measures the document in the
+        // typefaces it prints with.
+        if (const QString mapping = installedFontMapping(); !mapping.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("FONTCONFIG_FILE", mapping);
+            process->setProcessEnvironment(environment);
+        }
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, started, nothingOpened](int code, QProcess::ExitStatus status) {
+                             if ((status != QProcess::NormalExit || code != 0) && started->elapsed() < kOpeningTimeMs)
+                                 nothingOpened();
+                             process->deleteLater();
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, process, [process, nothingOpened](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart) return;
+            nothingOpened();
+            process->deleteLater();
+        });
+        process->start(xdgOpen, {path});
+    };
 }
 
-}  // namespace krb
+SaveQuestion workbookSaveQuestion(const QString& folder, const std::string& jobName) {
+    return {QDir(folder).filePath(qt(workbookFileName(jobName))), text::kWorkbookFilter, [](const QString& chosen) {
+                return chosen.endsWith(".xlsx", Qt::CaseInsensitive) ? chosen : chosen + ".xlsx";
+            }};
+}
+
+bool saveAndOpenWorkbook(sheet::Workbook& workbook, const QString& path, QWidget* parent, const FileOpener& opener) {
+    try {
+        workbook.saveCopyAs(QDir::toNativeSeparators(path).toStdString());
+    } catch (const std::exception& e) {
+        showError(parent, QString(text::kCannotSave).arg(QFileInfo(path).fileName()) + "\n" + text::kCheckFolder, e);
+        return false;
+    }
+    opener(path, [parent = QPointer<QWidget>(parent), path, opener] { tellWhereTheWorkbookIs(parent, path, opener); });
+    return true;
+}
+
+}  // namespace krb::window

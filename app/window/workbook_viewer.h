@@ -1,19 +1,30 @@
-// Shows a finished workbook to the user: saved into a private folder under
-// its document name and opened in the desktop's spreadsheet program.
+// The finished workbook for the user: saved where the user chose and opened
+// in the desktop's spreadsheet program.
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <string>
 
+#include "app/window/save_dialog.h"
 #include "sheet/sheet.h"
 
 class QWidget;
 
-namespace krb {
+namespace krb::window {
 
-// Saves the workbook as 施工計画書【jobName】.xlsx in a folder of its own
-// inside this program's private temporary folder and opens it. When no
-// program opens it, a message box tells the user where the file is; a failed
-// save is reported in a warning box.
-void showWorkbook(sheet::Workbook& workbook, const std::string& jobName, QWidget* parent);
+// Opens a file or folder in the desktop's program for it; calls
+// `nothingOpened` (perhaps later) when no program opened it.
+using FileOpener = std::function<void(const QString& path, std::function<void()> nothingOpened)>;
+FileOpener desktopOpener();
 
-}  // namespace krb
+// The save dialog of the export: 施工計画書【job name】.xlsx proposed in
+// `folder`; a chosen name without the extension gets ".xlsx".
+SaveQuestion workbookSaveQuestion(const QString& folder, const std::string& jobName);
+
+// Saves the workbook to `path` and opens it. A failed save is shown with its
+// reason; when nothing opens the workbook, a message gives its path and a
+// button that opens its folder. Returns whether the workbook was saved.
+bool saveAndOpenWorkbook(sheet::Workbook& workbook, const QString& path, QWidget* parent, const FileOpener& opener);
+
+}  // namespace krb::window

@@ -1,88 +1,26 @@
-// The menu's Open and Save with their dialogs answered as a user would:
-// the confirmation while the job is modified, where each dialog starts and
-// what it suggests, and Save doing nothing without a job name.
+// The file commands with their dialogs answered as a user would: Open's
+// question while the job is modified, where each dialog starts and what it
+// suggests, Save to the open project file, Save As, the question before a
+// file is replaced, a job without a name, what counts as unsaved, and the
+// recent files.
 #include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
-#include <vector>
 
 #include "app/window/file_commands.h"
+#include "app/window/window_texts.h"
+#include "dialog_script.h"
 #include "files/project_file.h"
 #include "files/text_codec.h"
 #include "files/whole_file.h"
 
 using krb::Form;
 using krb::window::FileCommands;
+namespace text = krb::window::text;
 
 namespace {
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// Answers the modal dialogs a command shows, in order; any dialog beyond the
-// answers given is cancelled.
-class DialogScript {
-public:
-    using Answer = std::function<void(QWidget*)>;
-    explicit DialogScript(std::vector<Answer> answers) : answers_(std::move(answers)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == current_ || !modal->isVisible()) return;
-            current_ = modal;
-            if (shown_ < answers_.size()) answers_[shown_](modal);
-            else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-            ++shown_;
-        });
-        timer_.start(10);
-    }
-    std::size_t shown() const { return shown_; }
-
-private:
-    std::vector<Answer> answers_;
-    QTimer timer_;
-    QPointer<QWidget> current_;
-    std::size_t shown_ = 0;
-};
-
-// Closes a dialog other than the one expected, so the command returns.
-void refuse(QWidget* modal, const char* expected) {
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-    QFAIL(qPrintable(QString("expected %1, got %2").arg(expected, modal->metaObject()->className())));
-}
-
-struct SeenDialog {
-    QString folder, selected;  // where the file dialog started, and the name it offered
-};
-
-DialogScript::Answer choose(const QString& path, SeenDialog& seen) {
-    return [path, &seen](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) return refuse(modal, "a file dialog");
-        seen = {dialog->directory().absolutePath(), dialog->selectedFiles().value(0)};
-        // Typed into the name field, as a user would: selectFile() alone may
-        // lose to the dialog's folder model when it loads late.
-        dialog->selectFile(path);
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        QVERIFY(name);
-        name->setText(path);
-        static_cast<QDialog*>(dialog)->accept();  // protected in QFileDialog
-    };
-}
-
-DialogScript::Answer answer(QMessageBox::StandardButton button, QString& text) {
-    return [button, &text](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) return refuse(modal, "a message box");
-        text = box->text();
-        box->button(button)->click();
-    };
-}
 
 void setDocumentDate(Form& form) {
     form.setText("Edit90", "2024");
@@ -96,35 +34,59 @@ class FileCommandsTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> dir_;
     QWidget window_;
 
-    std::string path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)).toStdString(); }
-    QStringList entries() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
+    std::string path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)).toStdString(); }
+    QStringList entries() const {
+        return QDir(dir_->path()).entryList(QDir::Files, QDir::Name).filter(QRegularExpression("\\.(kpl|bak)$"));
+    }
+    FileCommands commands(Form& form) { return {form, &window_, dir_->filePath("krb-window.ini")}; }
+    std::string fileText(const char* name) const {
+        return krb::files::decodeLines(krb::files::readWholeFile(path(name))).at(4);  // line 5: the job name
+    }
+    void writeProject(const char* name, const std::string& job) {
+        Form saved;
+        saved.setText("Edit55", job);
+        krb::files::replaceWholeFile(path(name), krb::files::encodeLines(krb::files::projectLines(saved)));
+    }
+    // Opens the file through the menu's dialog.
+    void openThroughTheDialog(FileCommands& files, const char* name) {
+        DialogScript script({choose(qt(path(name)))});
+        QVERIFY(files.open());
+        QTRY_VERIFY(!QApplication::activeModalWidget());  // gone before the next command
+    }
 
 private slots:
     void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
 
-    void saveWithoutJobNameShowsNothing() {
+    // With 工事名 empty, Save and Save As say a job name is needed and write nothing.
+    void savingWithoutJobNameSaysWhatIsMissing() {
         Form form;
         form.setText("Edit55", "");
         form.FileName = path("job");
-        FileCommands files(form, &window_);
-        DialogScript script({});
-        files.save();
-        QCOMPARE(script.shown(), 0u);
+        auto files = commands(form);
+        for (bool saveAs : {false, true}) {
+            QString said;
+            DialogScript script({answer(QMessageBox::Ok, said)});
+            QVERIFY(!(saveAs ? files.saveAs() : files.save()));
+            QCOMPARE(script.shown(), 1u);
+            QCOMPARE(said, QString(text::kJobNameNeeded));
+        }
         QCOMPARE(form.FileName, path("job"));
+        QVERIFY(entries().isEmpty());
     }
 
-    void saveStartsFromTheOpenDialogsName() {
+    void saveOfANewJobStartsFromTheOpenDialogsName() {
         // Never opened: the name set by the command line is dropped, and a
         // cancelled dialog writes nothing.
         Form form;
         form.setText("Edit55", "本社");
         form.FileName = path("job");
-        FileCommands files(form, &window_);
+        auto files = commands(form);
         DialogScript script({});
-        files.save();
+        QVERIFY(!files.save());
         QCOMPARE(script.shown(), 1u);
         QCOMPARE(form.FileName, std::string());
         QVERIFY(entries().isEmpty());
@@ -135,42 +97,116 @@ private slots:
         form.kidou = 1;
         form.FileName = path("job");
         const std::string job = form.text("Edit55");
-        FileCommands files(form, &window_);
+        auto files = commands(form);
         QString asked;
         DialogScript script({answer(QMessageBox::No, asked)});
-        files.open();
+        QVERIFY(!files.open());
         QCOMPARE(script.shown(), 1u);  // the question only, no file dialog
         QCOMPARE(asked, qt(krb::files::kOpenConfirmation));
         QCOMPARE(form.FileName, path("job"));
         QCOMPARE(form.text("Edit55"), job);
     }
 
-    void openThenSaveWritesBesideTheOpenedFile() {
-        Form saved;
-        saved.setText("Edit55", "本社ビル");
-        krb::files::replaceWholeFile(path("old.kpl"), krb::files::encodeLines(krb::files::projectLines(saved)));
+    // A change that does not set the modified flag is unsaved work all the same.
+    void openAsksAboutUnsavedWorkWithoutTheModifiedFlag() {
+        Form form;
+        auto files = commands(form);
+        QVERIFY(!files.unsaved());
+        form.setText("Edit4", "空調設備");  // a trade block never sets kidou
+        QCOMPARE(form.kidou, 0);
+        QVERIFY(files.unsaved());
+        QString asked;
+        DialogScript script({answer(QMessageBox::No, asked)});
+        QVERIFY(!files.open());
+        QCOMPARE(asked, qt(krb::files::kOpenConfirmation));
+    }
 
+    // After Open, Save writes the opened file and its backup without a dialog;
+    // Save As asks, starting in the project's folder with the job's name.
+    void saveGoesToTheOpenFileAndSaveAsAsks() {
+        writeProject("old.kpl", "本社ビル");
         Form form;
         setDocumentDate(form);
-        form.kidou = 1;
-        FileCommands files(form, &window_);
-        QString asked;
-        SeenDialog openSeen, saveSeen;
-        {
-            DialogScript openScript({answer(QMessageBox::Yes, asked), choose(qt(path("old.kpl")), openSeen)});
-            files.open();
-            QCOMPARE(openScript.shown(), 2u);
-        }
-        QTRY_VERIFY(!QApplication::activeModalWidget());  // the open dialog is gone before Save starts
-        QCOMPARE(form.FileName, path("old.kpl"));
+        auto files = commands(form);
+        openThroughTheDialog(files, "old.kpl");
         QCOMPARE(form.text("Edit55"), std::string("本社ビル"));
+        QCOMPARE(files.projectPath(), path("old.kpl"));
+        QVERIFY(!files.unsaved());
 
-        DialogScript saveScript({choose(qt(path("abc")), saveSeen)});
-        files.save();
-        QCOMPARE(saveSeen.folder, dir_.path());
-        QCOMPARE(QFileInfo(saveSeen.selected).fileName(), qt("施工計画書【本社ビル】"));
+        form.setText("Edit55", "本社ビル改");
+        QVERIFY(files.unsaved());
+        {
+            DialogScript none({});
+            QVERIFY(files.save());
+            QCOMPARE(none.shown(), 0u);
+        }
+        QVERIFY(!files.unsaved());
+        QCOMPARE(fileText("old.kpl"), std::string("本社ビル改"));
+        QCOMPARE(entries(), (QStringList{"old.kpl", "old[2024715].bak"}));
+
+        SeenDialog seen;
+        DialogScript saveAs({choose(qt(path("abc")), seen)});
+        QVERIFY(files.saveAs());
+        QCOMPARE(seen.folder, dir_->path());
+        QCOMPARE(QFileInfo(seen.selected).fileName(), qt("施工計画書【本社ビル改】"));
+        QCOMPARE(files.projectPath(), path("abc.kpl"));
         QCOMPARE(qt(form.FileName), qt(path("abc")));
-        QCOMPARE(entries(), (QStringList{"abc.kpl", "abc[2024715].bak", "old.kpl"}));
+        QCOMPARE(entries(), (QStringList{"abc.kpl", "abc[2024715].bak", "old.kpl", "old[2024715].bak"}));
+    }
+
+    // The question names the file that would be replaced, also when the name
+    // typed lacks the extension; No keeps that file as it was.
+    void replacingAFileAsksFirst_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void replacingAFileAsksFirst() {
+        QFETCH(bool, replace);
+        writeProject("job.kpl", "古い工事");
+        Form form;
+        auto files = commands(form);
+        form.setText("Edit55", "新しい工事");
+        QString asked;
+        DialogScript script({choose(qt(path("job"))), answer(replace ? QMessageBox::Yes : QMessageBox::No, asked)});
+        QCOMPARE(files.saveAs(), replace);
+        QCOMPARE(asked, QString(text::kReplaceFile).arg("job.kpl"));
+        QCOMPARE(fileText("job.kpl"), replace ? std::string("新しい工事") : std::string("古い工事"));
+        QCOMPARE(files.unsaved(), !replace);
+    }
+
+    void recentFilesListTheLastOpenedFirstAndForgetAMissingOne() {
+        writeProject("a.kpl", "A");
+        writeProject("b.kpl", "B");
+        Form form;
+        auto files = commands(form);
+        openThroughTheDialog(files, "a.kpl");
+        openThroughTheDialog(files, "b.kpl");
+        QCOMPARE(files.recentFiles(), (QStringList{qt(path("b.kpl")), qt(path("a.kpl"))}));
+
+        QVERIFY(files.openRecent(qt(path("a.kpl"))));
+        QCOMPARE(form.text("Edit55"), std::string("A"));
+        QCOMPARE(files.recentFiles().first(), qt(path("a.kpl")));
+
+        QFile::remove(qt(path("b.kpl")));
+        QString said;
+        DialogScript script({answer(QMessageBox::Ok, said)});
+        QVERIFY(!files.openRecent(qt(path("b.kpl"))));
+        QVERIFY(said.contains("b.kpl"));
+        QCOMPARE(files.recentFiles(), QStringList{qt(path("a.kpl"))});
+        QCOMPARE(form.text("Edit55"), std::string("A"));
+    }
+
+    // A change the program makes by itself on a saved job leaves it saved; on
+    // a job with unsaved changes it changes nothing about them.
+    void changesOfTheProgramKeepTheSavedState() {
+        Form form;
+        auto files = commands(form);
+        files.keepingSavedState([&] { form.Button133Click(); });  // fills in the basic information
+        QVERIFY(!files.unsaved());
+        form.setText("Edit61", "X建設");
+        files.keepingSavedState([&] { form.Button133Click(); });
+        QVERIFY(files.unsaved());
     }
 };
 

@@ -70,7 +70,6 @@ private slots:
         QVERIFY(!widget<QPushButton>("Button1")->isEnabled());
         QVERIFY(!widget<QLabel>("Label255")->isVisible());
         QVERIFY(w.findChild<QWidget*>("ComboBox19") == nullptr);  // never shown
-        QCOMPARE(w.windowTitle(), QString("Kanrobe 【Ver1.00】"));
     }
 
     void navigationShowsOneScreenAndDisablesItsButton_data() {
@@ -124,7 +123,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, kidou);
         auto& w = open();
-        w.form().setChecked("RadioButton2", true);  // the trade blocks are on screen too
+        if (field == "Edit4") w.form().setChecked("RadioButton2", true);  // the trade blocks on screen
         click(screen.toUtf8().constData());
         QWidget* target = widget<QWidget>(field.toUtf8().constData());
         if (auto* combo = qobject_cast<QComboBox*>(target)) target = combo->lineEdit();
@@ -330,22 +329,6 @@ private slots:
         QVERIFY(widget<QWidget>("Button1")->isVisible());
     }
 
-    void aFailedExportShowsTheFixedMessage() {
-        auto& w = open();
-        w.form().setText("ComboBox10", "abc");  // not a colour number
-        QString shown;
-        QTimer::singleShot(0, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                box->accept();
-            }
-        });
-        click("Button128");
-        QCOMPARE(shown, qt(std::string(krb::kExportFailedMessage)));
-        QVERIFY(!widget<QWidget>("Panel48")->isVisible());
-        QVERIFY(widget<QWidget>("Button1")->isVisible());
-    }
-
     // Notes stand where they explain: between the widget above and the one below.
     void notesStandBetweenTheirNeighbours_data() {
         QTest::addColumn<QString>("screen");
@@ -443,7 +426,7 @@ private slots:
         QCOMPARE(window_->form().text("Edit55"), std::string("edited"));
     }
 
-    // A settings file that ends too early: the error's text in the error box,
+    // A settings file that ends too early: the file named in the error box,
     // the values read before it kept, and the window opens all the same.
     void aBrokenSettingsFileStillOpensTheWindow() {
         QTemporaryDir folder;
@@ -451,40 +434,21 @@ private slots:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("ACME\r\n");
         ini.close();
-        QString shown;
-        QTimer::singleShot(0, [&shown] {
+        QString shown, detail;
+        QTimer::singleShot(0, [&shown, &detail] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 shown = box->text();
+                detail = box->detailedText();
                 box->accept();
             }
         });
         auto& w = open(folder.path().toStdString() + "/");
-        QVERIFY(!shown.isEmpty());
+        QVERIFY(shown.contains(folder.filePath("krb.ini")));
+        QVERIFY(!detail.isEmpty());  // the reader's own words
         QVERIFY(w.isVisible());
         QCOMPARE(widget<QLineEdit>("Edit1")->text(), QString("ACME"));
         QCOMPARE(widget<QLineEdit>("Edit90")->text(), QString("2024"));
         QCOMPARE(w.form().screen(), Screen::JobInfo);
-    }
-
-    void closingFromTheButtonAndTheMenu_data() {
-        QTest::addColumn<bool>("fromMenu");
-        QTest::newRow("button") << false;
-        QTest::newRow("menu") << true;
-    }
-    void closingFromTheButtonAndTheMenu() {
-        QFETCH(bool, fromMenu);
-        auto& w = open();
-        w.form().kidou = 1;  // unsaved changes are not asked about
-        if (fromMenu) {
-            QAction* close = nullptr;
-            for (QAction* a : w.findChildren<QAction*>())
-                if (a->text() == QString("閉じる")) close = a;
-            QVERIFY(close);
-            close->trigger();
-        } else {
-            click("Button127");
-        }
-        QVERIFY(!w.isVisible());
     }
 };
 

@@ -1,38 +1,49 @@
-// Showing a finished workbook: it is saved under its document name in a
-// folder only the user can read, and handed to the desktop's file opener.
-// The document name itself is checked first.
-// The opener is replaced by a recorder, so no real program starts.
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
+// The finished workbook for the user: the name proposed, the extension a
+// chosen name gets, saving where chosen and opening it, and what the user is
+// told when the workbook cannot be saved or no program opens it. The opener is
+// a recorder, so no real program starts.
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/window/output_name.h"
+#include "app/window/window_texts.h"
 #include "app/window/workbook_viewer.h"
+#include "dialog_script.h"
 #include "workbook/application.h"
+
+using namespace krb::window;
 
 namespace {
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-}  // namespace
-
-class OpenedFiles : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
+// Records what it is asked to open; reports that nothing opened it when told to.
+struct RecordingOpener {
+    QStringList opened;
+    bool fails = false;
+    FileOpener opener() {
+        return [this](const QString& path, std::function<void()> nothingOpened) {
+            opened << path;
+            if (fails) nothingOpened();
+        };
+    }
 };
+
+}  // namespace
 
 class WorkbookViewerTest : public QObject {
     Q_OBJECT
 
-    OpenedFiles opened_;
+    std::unique_ptr<krb::sheet::Application> application_;
+    krb::sheet::Workbook* workbook_ = nullptr;
 
 private slots:
-    void initTestCase() { QDesktopServices::setUrlHandler("file", &opened_, "open"); }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
+    void initTestCase() {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        application_ = krb::workbook::createApplication();
+        workbook_ = &application_->workbooksAdd();
+        workbook_->worksheets(1).range("A1").setValue("表紙");
+    }
 
     void fileNameWrapsTheJobNameAndReplacesWhatAFileNameCannotHold() {
         const std::pair<std::string, std::string> cases[] = {
@@ -59,31 +70,48 @@ private slots:
         QVERIFY(kept.size() > 200u);
     }
 
-    void savesPrivatelyUnderTheDocumentNameAndOpensIt() {
-        auto application = krb::workbook::createApplication();
-        krb::sheet::Workbook& workbook = application->workbooksAdd();
-        workbook.worksheets(1).range("A1").setValue("表紙");
+    void theSaveDialogProposesTheDocumentNameAndAddsTheExtension() {
+        const SaveQuestion question = workbookSaveQuestion("/jobs", "本社/ビル");
+        QCOMPARE(question.startPath, qt("/jobs/施工計画書【本社_ビル】.xlsx"));
+        QCOMPARE(question.writtenPath("/jobs/plan"), QString("/jobs/plan.xlsx"));
+        QCOMPARE(question.writtenPath("/jobs/plan.xlsx"), QString("/jobs/plan.xlsx"));
+        QCOMPARE(question.writtenPath("/jobs/PLAN.XLSX"), QString("/jobs/PLAN.XLSX"));
+        QCOMPARE(question.writtenPath("/jobs/plan.kpl"), QString("/jobs/plan.kpl.xlsx"));
+    }
 
-        krb::showWorkbook(workbook, "本社/ビル:新築", nullptr);
-        krb::showWorkbook(workbook, "本社/ビル:新築", nullptr);
+    void savesWhereChosenAndOpensIt() {
+        QTemporaryDir dir;
+        RecordingOpener recorder;
+        const QString path = dir.filePath(qt("施工計画書【本社】.xlsx"));
+        DialogScript script({});
+        QVERIFY(saveAndOpenWorkbook(*workbook_, path, nullptr, recorder.opener()));
+        QCOMPARE(script.shown(), 0u);
+        QCOMPARE(recorder.opened, QStringList{path});
+        QVERIFY(QFileInfo(path).size() > 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    }
 
-        QCOMPARE(opened_.urls.size(), 2);
-        const QFileInfo first(opened_.urls[0].toLocalFile());
-        const QFileInfo second(opened_.urls[1].toLocalFile());
-        QCOMPARE(first.fileName(), qt("施工計画書【本社_ビル_新築】.xlsx"));
-        QVERIFY(first.isFile());
-        QVERIFY(first.size() > 0);
-        // A later export never overwrites a workbook the user may have open.
-        QVERIFY(first.absolutePath() != second.absolutePath());
+    void aWorkbookThatCannotBeSavedIsReportedAndNotOpened() {
+        QTemporaryDir dir;
+        RecordingOpener recorder;
+        QString said;
+        DialogScript script({answer(QMessageBox::Ok, said)});
+        QVERIFY(!saveAndOpenWorkbook(*workbook_, dir.filePath("missing/plan.xlsx"), nullptr, recorder.opener()));
+        QCOMPARE(said, QString(text::kCannotSave).arg("plan.xlsx") + "\n" + text::kCheckFolder);
+        QVERIFY(recorder.opened.isEmpty());
+    }
 
-        const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        const auto othersOrGroup = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-        for (const QString& folder : {first.absolutePath(), QFileInfo(first.absolutePath()).absolutePath()}) {
-            const auto permissions = QFileInfo(folder).permissions();
-            QVERIFY2((permissions & ownerOnly) == ownerOnly, qPrintable(folder));
-            QVERIFY2(!(permissions & othersOrGroup), qPrintable(folder));
-        }
+    // The message gives the path; its button opens the workbook's folder.
+    void whenNothingOpensItTheFolderCanBeOpened() {
+        QTemporaryDir dir;
+        RecordingOpener recorder;
+        recorder.fails = true;
+        const QString path = dir.filePath("plan.xlsx");
+        QString said;
+        DialogScript script({press(text::kOpenFolder, said)});
+        QVERIFY(saveAndOpenWorkbook(*workbook_, path, nullptr, recorder.opener()));
+        QCOMPARE(said, QString(text::kWorkbookNotOpened).arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(recorder.opened, (QStringList{path, dir.path()}));
     }
 };
 

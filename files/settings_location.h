@@ -1,0 +1,28 @@
+// Where the settings file krb.ini is kept, for the window and the command line.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace krb::files {
+
+struct SettingsPlaces {
+    std::string chosenFolder;      // --settings-dir; empty when not given
+    std::string executableFolder;  // the folder of the program
+    std::string xdgConfigHome;     // $XDG_CONFIG_HOME; empty when unset
+    std::string home;              // $HOME; empty when unset
+};
+
+// The folder of krb.ini, ending with "/":
+//  1. the chosen folder, when there is one;
+//  2. the program's folder, when krb.ini is there and the folder is writable
+//     (a copied program keeps its settings beside itself);
+//  3. otherwise the user's configuration folder, $XDG_CONFIG_HOME/kanrobe/
+//     or ~/.config/kanrobe/ (an installed program cannot write beside itself).
+std::string settingsFolder(const SettingsPlaces& places,
+                           const std::function<bool(const std::string& folder)>& writable);
+
+// The same, from the environment and the file system.
+std::string settingsFolder(const std::string& executableFolder, const std::string& chosenFolder);
+
+}  // namespace krb::files

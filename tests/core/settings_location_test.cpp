@@ -1,0 +1,72 @@
+// Where krb.ini is kept: the chosen folder, beside the program for a copied
+// program that keeps its settings there, else the user's configuration folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "files/settings_location.h"
+
+namespace krb::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsLocation : public ::testing::Test {
+protected:
+    SettingsLocation() {
+        program_ = fs::temp_directory_path() / ("kanrobe-location-" + std::to_string(::getpid()));
+        fs::create_directories(program_);
+    }
+    ~SettingsLocation() override { fs::remove_all(program_); }
+
+    std::string folder(const SettingsPlaces& places, bool programFolderWritable) const {
+        return settingsFolder(places, [&](const std::string& f) {
+            EXPECT_EQ(f, program_.string() + "/");  // only the program's folder is asked about
+            return programFolderWritable;
+        });
+    }
+
+    fs::path program_;
+};
+
+TEST_F(SettingsLocation, FollowsTheRuleCaseByCase) {
+    struct Case {
+        const char* what;
+        const char* chosen;
+        bool iniBesideProgram, programFolderWritable;
+        const char* xdgConfigHome;
+        const char* home;
+        std::string expected;  // "PROGRAM/" stands for the program's folder
+    };
+    const Case cases[] = {
+        {"--settings-dir wins", "/srv/k", true, true, "/cfg", "/home/u", "/srv/k/"},
+        {"--settings-dir with its slash", "/srv/k/", false, false, "", "/home/u", "/srv/k/"},
+        {"a copied program keeps its krb.ini", "", true, true, "/cfg", "/home/u", "PROGRAM/"},
+        {"an installed program cannot write beside itself", "", true, false, "/cfg", "/home/u", "/cfg/kanrobe/"},
+        {"no krb.ini beside the program", "", false, true, "/cfg", "/home/u", "/cfg/kanrobe/"},
+        {"XDG_CONFIG_HOME unset", "", false, true, "", "/home/u", "/home/u/.config/kanrobe/"},
+        {"a relative XDG_CONFIG_HOME is ignored", "", false, true, "cfg", "/home/u", "/home/u/.config/kanrobe/"},
+        {"no home at all", "", false, true, "", "", "PROGRAM/"},
+    };
+    const std::string programFolder = program_.string() + "/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(program_ / "krb.ini");
+        if (c.iniBesideProgram) std::ofstream(program_ / "krb.ini") << "x\r\n";
+        std::string expected = c.expected == "PROGRAM/" ? programFolder : c.expected;
+        EXPECT_EQ(folder({c.chosen, program_.string(), c.xdgConfigHome, c.home}, c.programFolderWritable), expected);
+    }
+}
+
+// The program's folder with a krb.ini that is a folder, not a file, does not count.
+TEST_F(SettingsLocation, AKrbIniThatIsNoFileDoesNotCount) {
+    fs::create_directories(program_ / "krb.ini");
+    EXPECT_EQ(settingsFolder({"", program_.string(), "/cfg", "/home/u"}, [](const std::string&) { return true; }),
+              "/cfg/kanrobe/");
+}
+
+}  // namespace
+}  // namespace krb::files

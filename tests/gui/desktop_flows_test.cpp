@@ -1,0 +1,280 @@
+// The window as a desktop user meets it: the title with the file and the
+// modified mark, closing with and without unsaved changes, the save
+// shortcuts, the export saved where the user chose (and found again when no
+// program opens it), a cleared field brought back with Ctrl+Z, and the
+// colour chart that sets 色No. when clicked.
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+
+#include "app/window/colour_chart.h"
+#include "app/window/file_commands.h"
+#include "app/window/main_window.h"
+#include "app/window/messages.h"
+#include "app/window/window_texts.h"
+#include "dialog_script.h"
+#include "export/export_run.h"
+#include "files/project_file.h"
+#include "files/text_codec.h"
+#include "files/whole_file.h"
+
+using krb::window::Tkoujikeikaku;
+namespace text = krb::window::text;
+
+namespace {
+
+QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+class DesktopFlowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;  // the settings folder (no krb.ini) and the jobs
+    std::unique_ptr<Tkoujikeikaku> window_;
+
+    QString path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
+    QStringList files(const char* pattern) const { return QDir(dir_->path()).entryList({pattern}, QDir::Files); }
+
+    Tkoujikeikaku& open(const QString& projectFile = {}) {
+        window_ = std::make_unique<Tkoujikeikaku>("/usr/bin/kanrobe", dir_->path().toStdString() + "/",
+                                                  krb::Date{2024, 7, 15});
+        window_->openAtFirstShow(projectFile.toStdString());
+        window_->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window_.get());
+        [[maybe_unused]] const bool opened =
+            projectFile.isEmpty() || QTest::qWaitFor([this] { return !window_->files().projectPath().empty(); });
+        return *window_;
+    }
+    // A job saved as job.kpl, opened from the command line.
+    Tkoujikeikaku& openSavedJob() {
+        krb::Form saved;
+        saved.setText("Edit55", "本社ビル");
+        krb::files::replaceWholeFile(path("job.kpl").toStdString(),
+                                     krb::files::encodeLines(krb::files::projectLines(saved)));
+        return open(path("job.kpl"));
+    }
+    std::string savedSite() const {
+        return krb::files::decodeLines(krb::files::readWholeFile(path("job.kpl").toStdString())).at(5);  // Edit59
+    }
+    template <class W>
+    W* widget(const char* name) {
+        auto* w = window_->findChild<W*>(name);
+        if (!w) qFatal("no widget %s", name);
+        return w;
+    }
+    // Japanese text arrives from the input method, committed in one piece.
+    void typeInto(const char* field, const QString& typed) {
+        auto* edit = widget<QLineEdit>(field);
+        edit->setFocus();
+        edit->selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(edit, &commit);
+    }
+    QAction* menuItem(const QString& caption) {
+        for (QAction* a : window_->menuBar()->findChildren<QAction*>())
+            if (a->text() == caption) return a;
+        qFatal("no menu item %s", qPrintable(caption));
+    }
+
+private slots:
+    void initTestCase() {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QVERIFY(krb::window::useJapanese(*qApp));
+    }
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { window_.reset(); }
+
+    // Qt's own buttons and dialogs speak Japanese, as the program's do.
+    void qtsOwnTextsAreJapanese() {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            QVERIFY2(box.button(button)->text().contains(QRegularExpression("[\\x{3040}-\\x{30ff}]")),
+                     qPrintable(box.button(button)->text()));
+        QCOMPARE(QLocale().language(), QLocale::Japanese);
+    }
+
+    void titleShowsTheFileAndAModifiedMark() {
+        auto& w = open();
+        QCOMPARE(w.windowTitle(), QString("新規[*] - Kanrobe 【Ver1.00】"));
+        QVERIFY(!w.isWindowModified());
+        typeInto("Edit59", "札幌市");
+        QTRY_VERIFY(w.isWindowModified());
+        QCOMPARE(w.windowHandle()->title(), QString("新規* - Kanrobe 【Ver1.00】"));
+
+        DialogScript script({choose(path("job"))});
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);  // a new job: Save asks where
+        QCOMPARE(script.shown(), 1u);
+        QCOMPARE(w.windowTitle(), QString("job.kpl[*] - Kanrobe 【Ver1.00】"));
+        QVERIFY(!w.isWindowModified());
+        QCOMPARE(w.windowHandle()->title(), QString("job.kpl - Kanrobe 【Ver1.00】"));
+    }
+
+    void ctrlSSavesTheOpenFileAndCtrlShiftSAsks() {
+        auto& w = openSavedJob();
+        typeInto("Edit59", "札幌市");
+        {
+            DialogScript none({});
+            QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(none.shown(), 0u);
+        }
+        QCOMPARE(savedSite(), std::string("札幌市"));
+        QCOMPARE(files("*.bak"), QStringList{"job[2024715].bak"});
+        QTRY_VERIFY(!w.isWindowModified());
+
+        SeenDialog seen;
+        DialogScript saveAs({choose(path("copy"), seen)});
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(saveAs.shown(), 1u);
+        QCOMPARE(seen.folder, dir_->path());
+        QCOMPARE(files("*.kpl"), (QStringList{"copy.kpl", "job.kpl"}));
+    }
+
+    // Each way of closing, each answer to the question about unsaved changes.
+    void closing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("answer");  // "" when no question is expected
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");  // the edit reached job.kpl
+        QTest::newRow("nothing unsaved") << "button" << false << "" << true << false;
+        QTest::newRow("save") << "menu" << true << text::kSave << true << true;
+        QTest::newRow("don't save") << "title bar" << true << text::kDontSave << true << false;
+        QTest::newRow("cancel") << "button" << true << text::kCancel << false << false;
+    }
+    void closing() {
+        QFETCH(QString, how);
+        QFETCH(bool, edited);
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        auto& w = openSavedJob();
+        w.form().kidou = 1;  // the modified flag alone is no unsaved change
+        if (edited) typeInto("Edit59", "札幌市");
+        QString asked;
+        DialogScript script(answer.isEmpty() ? std::vector<DialogScript::Answer>{}
+                                             : std::vector<DialogScript::Answer>{press(answer, asked)});
+        if (how == "button") QTest::mouseClick(widget<QPushButton>("Button127"), Qt::LeftButton);
+        if (how == "menu") menuItem(text::kClose)->trigger();
+        if (how == "title bar") w.windowHandle()->close();
+        QCOMPARE(script.shown(), answer.isEmpty() ? 0u : 1u);
+        if (!answer.isEmpty()) QCOMPARE(asked, QString(text::kAskSaveChanges).arg("job.kpl"));
+        QCOMPARE(!w.isVisible(), closed);
+        QCOMPARE(savedSite(), saved ? std::string("札幌市") : krb::Form().text("Edit59"));
+        QCOMPARE(w.files().unsaved(), edited && answer != text::kSave);
+    }
+
+    void closingANewJobStaysOpenWhenItsSaveIsCancelled() {
+        auto& w = open();
+        typeInto("Edit59", "札幌市");
+        QString asked;
+        DialogScript script({press(text::kSave, asked)});  // then the save dialog, cancelled
+        w.close();
+        QCOMPARE(script.shown(), 2u);
+        QCOMPARE(asked, QString(text::kAskSaveChanges).arg(text::kNewJob));
+        QVERIFY(w.isVisible());
+    }
+
+    // The export proposes the document name beside the project; when no
+    // program opens the workbook, the message gives its path. Nothing but the
+    // workbook is left in the folder.
+    void exportSavesWhereChosenAndSaysWhereWhenNothingOpensIt() {
+        auto& w = openSavedJob();
+        QStringList opened;
+        w.setFileOpener([&opened](const QString& file, std::function<void()> nothingOpened) {
+            opened << file;
+            nothingOpened();
+        });
+        QDir().mkdir(path("out"));
+        SeenDialog seen;
+        QString said;
+        DialogScript script({choose(path("out/plan"), seen), answer(QMessageBox::Ok, said)});
+        QTest::mouseClick(widget<QPushButton>("Button128"), Qt::LeftButton);
+        QCOMPARE(script.shown(), 2u);
+        QCOMPARE(seen.folder, dir_->path());
+        QCOMPARE(QFileInfo(seen.selected).fileName(), qt("施工計画書【本社ビル】.xlsx"));
+        const QString workbook = path("out/plan.xlsx");
+        QCOMPARE(opened, QStringList{workbook});
+        QVERIFY(said.contains(QDir::toNativeSeparators(workbook)));
+        QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.xlsx"});
+        QVERIFY(QFileInfo(workbook).size() > 0);
+        QVERIFY(!widget<QWidget>("Panel48")->isVisible());
+    }
+
+    void aFailedExportShowsTheFixedMessageAndWritesNothing() {
+        auto& w = open();
+        w.setFileOpener([](const QString&, std::function<void()>) { QFAIL("nothing to open"); });
+        w.form().setText("ComboBox10", "abc");  // not a colour number
+        QString said;
+        DialogScript script({choose(path("plan")), answer(QMessageBox::Ok, said)});
+        QTest::mouseClick(widget<QPushButton>("Button128"), Qt::LeftButton);
+        QCOMPARE(said, qt(krb::kExportFailedMessage));
+        QVERIFY(files("*.xlsx").isEmpty());
+        QVERIFY(!widget<QWidget>("Panel48")->isVisible());
+        QVERIFY(widget<QWidget>("Button1")->isVisible());
+    }
+
+    void anExportWithoutChaptersAsksFirst() {
+        auto& w = open();
+        w.form().Button134Click();  // every chapter box cleared
+        QString asked;
+        DialogScript script({answer(QMessageBox::No, asked)});
+        QTest::mouseClick(widget<QPushButton>("Button128"), Qt::LeftButton);
+        QCOMPARE(script.shown(), 1u);  // no save dialog after No
+        QCOMPARE(asked, QString(text::kNoChapterTicked));
+    }
+
+    // 基本情報保存 says where it wrote; its tip and the status bar say so beforehand.
+    void savingTheCompanyDataConfirmsWhereTheyWent() {
+        open();
+        const QString ini = QDir::toNativeSeparators(path("krb.ini"));
+        QVERIFY(widget<QPushButton>("Button4")->toolTip().contains(ini));
+        QVERIFY(widget<QLabel>("SettingsFile")->toolTip() == ini);
+        QString said;
+        DialogScript script({answer(QMessageBox::Ok, said)});
+        QTest::mouseClick(widget<QPushButton>("Button4"), Qt::LeftButton);
+        QCOMPARE(said, QString(text::kSettingsSaved).arg(ini));
+        QVERIFY(QFileInfo(ini).size() > 0);
+    }
+
+    void aFieldClearedByDoubleClickComesBackWithCtrlZ() {
+        auto& w = open();
+        auto* job = widget<QLineEdit>("Edit55");
+        const QString before = job->text();
+        QTest::mouseDClick(job, Qt::LeftButton);
+        QCOMPARE(job->text(), QString());
+        QCOMPARE(w.form().text("Edit55"), std::string());
+        QTest::keyClick(job, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(job->text(), before);
+        QCOMPARE(qt(w.form().text("Edit55")), before);
+    }
+
+    void clickingAColourOfTheChartSetsTheColourNumber() {
+        auto& w = open();
+        QTest::mouseClick(widget<QPushButton>("Button132"), Qt::LeftButton);
+        auto* chart = widget<krb::window::ColourChart>("Image18");
+        QVERIFY(chart->isVisible());
+        QPoint swatch;
+        for (int y = 0; y < chart->height() && swatch.isNull(); y += 2)
+            for (int x = 0; x < chart->width() && swatch.isNull(); x += 2)
+                if (chart->indexAt({x, y}) == 10) swatch = {x + 8, y + 8};
+        QTest::mouseClick(chart, Qt::LeftButton, {}, swatch);
+        QCOMPARE(w.form().text("ComboBox10"), std::string("10"));
+        QCOMPARE(widget<QComboBox>("ComboBox10")->currentText(), QString("10"));
+        QCOMPARE(w.form().kidou, 0);  // 色No. has no reaction
+        QVERIFY(chart->isVisible());
+    }
+};
+
+QTEST_MAIN(DesktopFlowsTest)
+#include "desktop_flows_test.moc"
