@@ -14,10 +14,10 @@ int main(int argc, char** argv) {
         std::cerr << "kanrobe: " << e.what() << '\n' << krb::cli::kUsage;
         return 2;
     }
-    if (options.headless()) {
-        std::error_code ec;
-        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        return krb::cli::runHeadless(options, ec ? std::string(argv[0]) : exe.string());
-    }
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string executablePath = ec ? std::string(argv[0]) : exe.string();
+    if (options.printsText()) return krb::cli::printText(options, executablePath, std::cout);
+    if (options.headless()) return krb::cli::runHeadless(options, executablePath);
     return krb::runWindow(argc, argv, {options.projectFile, options.settingsDir});
 }

@@ -1,7 +1,9 @@
-// The command line: the window, or the headless run of design order
-// (creation, project open, --set, --save-as, --save-settings, --export).
+// The command line: the window, the headless run of design order (creation,
+// project open, --set, --save-as, --save-settings, --export), or a text
+// printed (--help, --version, --list-inputs).
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,20 +21,29 @@ struct Options {
     std::string saveAsPath;              // --save-as PATH
     bool saveSettings = false;           // --save-settings
     std::string projectFile;             // positional PROJECT.kpl
+    bool help = false;                   // -h, --help
+    bool version = false;                // --version
+    bool listInputs = false;             // --list-inputs
 
     bool headless() const { return !exportPath.empty() || !saveAsPath.empty() || saveSettings; }
+    bool printsText() const { return help || version || listInputs; }
 };
 
 // Throws std::invalid_argument with a short reason on bad usage.
 Options parse(const std::vector<std::string>& args);
 extern const char* const kUsage;
 
+// --help, --version or --list-inputs to `out`; returns the exit code (0).
+// The help names the settings file read by default, beside the executable.
+int printText(const Options& options, const std::string& executablePath, std::ostream& out);
+
 // Applies one --set: text for Edit/ComboBox, "0"/"1" for boxes and options
 // (as the project file reader does), newline-separated lines for a Memo.
 // Throws std::invalid_argument for an unknown name.
 void applySet(Form& form, const std::string& name, const std::string& value);
 
-// The headless run; returns the process exit code.
+// The headless run; returns the process exit code. Every failure is printed
+// to standard error and ends the run with 1 before the next file is written.
 int runHeadless(const Options& options, const std::string& executablePath);
 
 }  // namespace krb::cli

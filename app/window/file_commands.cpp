@@ -20,6 +20,11 @@ QString dialogFilter() {
 
 QString startPath(const std::string& folder, const std::string& fileName) { return qt(folder + fileName); }
 
+constexpr std::string_view kProjectNotRead =
+    "プロジェクトファイルを最後まで読めませんでした。読めた行までの内容は入力に残っています。";
+constexpr std::string_view kSettingsNotRead =
+    "基本情報ファイルは読み込みに失敗しています。保存すると、読めなかった内容は失われます。上書きしてよろしいですか？";
+
 }  // namespace
 
 void FileCommands::save() {
@@ -44,9 +49,37 @@ void FileCommands::open() {
     if (chosen.isEmpty()) return;
     openDialogFileName_ = chosen.toStdString();
     form_.FileName = openDialogFileName_;
-    files::Button2Click(form_);
+    readProjectFile();
 }
 
-void FileCommands::saveSettings() { files::Button79Click(form_); }
+void FileCommands::readProjectFile() {
+    try {
+        files::Button2Click(form_);
+    } catch (const files::FileError& e) {
+        QMessageBox::warning(window_, window_->windowTitle(), qt(kProjectNotRead) + "\n\n" + qt(e.what()));
+    }
+}
+
+void FileCommands::readSettings() {
+    try {
+        files::Button3Click(form_);
+        settingsUnread_ = false;
+    } catch (const files::FileError& e) {
+        settingsUnread_ = true;
+        if (e.what() == settingsErrorShown_) return;  // read again after an open: said already
+        settingsErrorShown_ = e.what();
+        QMessageBox::critical(window_, window_->windowTitle(), qt(e.what()));
+    }
+}
+
+void FileCommands::saveSettings() {
+    if (settingsUnread_ &&
+        QMessageBox::warning(window_, window_->windowTitle(),
+                             qt(kSettingsNotRead) + "\n" + qt(files::settingsPath(form_)),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    files::Button79Click(form_);
+    settingsUnread_ = false;
+}
 
 }  // namespace krb::window

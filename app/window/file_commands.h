@@ -18,9 +18,18 @@ public:
     void save();          // N3Click
     void saveSettings();  // Button4Click
 
+    // The readers as the window runs them. A project file that cannot be read
+    // to its end shows a warning naming the file and line; what was read
+    // stays. A settings file error shows in the error box, once, and a later
+    // saveSettings asks before it replaces the file.
+    void readProjectFile();  // form.FileName
+    void readSettings();
+
 private:
     Form& form_;
     QWidget* window_;
+    bool settingsUnread_ = false;    // the settings file holds what the inputs do not
+    std::string settingsErrorShown_;
     // The open dialog's current file name: the file last chosen in it, or the
     // name it last suggested; Save starts from it.
     std::string openDialogFileName_;

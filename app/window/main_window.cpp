@@ -98,7 +98,7 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     // Creation; the settings file is read at its step, and an error there
     // still lets the window open.
     const std::string exe = settingsFolder.empty() ? executablePath : settingsFolder + "kanrobe";
-    guarded([&] { form_->FormCreate(today, exe, [this] { files::Button3Click(*form_); }); });
+    guarded([&] { form_->FormCreate(today, exe, [this] { files_->readSettings(); }); });
     form_->strFileName = executablePath;
     binding_->refreshAll();
     resize(sizeHint().expandedTo(QSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height())));
@@ -238,7 +238,7 @@ void Tkoujikeikaku::Button128Click() {
     guarded([this] {
         ExportedWorkbook result = krb::Button128Click(*form_, [] { return workbook::createApplication(); });
         if (!result.workbook) {
-            QMessageBox::information(this, windowTitle(), qt(kExportFailedMessage));
+            QMessageBox::information(this, windowTitle(), qt(failureMessage(result)));
             return;
         }
         showWorkbook(*result.workbook, form_->text("Edit55"), this);
@@ -250,13 +250,13 @@ void Tkoujikeikaku::N3Click() { guarded([this] { files_->save(); }); }
 void Tkoujikeikaku::Button4Click() { guarded([this] { files_->saveSettings(); }); }
 
 void Tkoujikeikaku::readSettings() {
-    guarded([this] { files::Button3Click(*form_); });
+    guarded([this] { files_->readSettings(); });
 }
 
 void Tkoujikeikaku::openFromCommandLine(const std::string& projectFile) {
     form_->FileName = projectFile;
     form_->Button1Click();
-    guarded([this] { files::Button2Click(*form_); });
+    guarded([this] { files_->readProjectFile(); });
     readSettings();
 }
 

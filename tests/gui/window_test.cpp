@@ -330,7 +330,7 @@ private slots:
         QVERIFY(widget<QWidget>("Button1")->isVisible());
     }
 
-    void aFailedExportShowsTheFixedMessage() {
+    void aFailedExportShowsTheFixedMessageAndItsCause() {
         auto& w = open();
         w.form().setText("ComboBox10", "abc");  // not a colour number
         QString shown;
@@ -341,7 +341,9 @@ private slots:
             }
         });
         click("Button128");
-        QCOMPARE(shown, qt(std::string(krb::kExportFailedMessage)));
+        // The fixed message, then the sheet and the input at fault.
+        QCOMPARE(shown.section('\n', 0, 0), qt(std::string(krb::kExportFailedMessage)));
+        QCOMPARE(shown.section('\n', 1), QString("sheet 1 \"表紙\": 色No. (ComboBox10) \"abc\": not a whole number"));
         QVERIFY(!widget<QWidget>("Panel48")->isVisible());
         QVERIFY(widget<QWidget>("Button1")->isVisible());
     }
