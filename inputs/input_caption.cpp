@@ -36,6 +36,16 @@ const Control* neighbour(const Control& control) {
     return nullptr;
 }
 
+// "その他設備用 N" for the box, name and lines of trade block N, after the
+// option that shows the blocks.
+std::string tradeBlockCaption(std::string_view name) {
+    const auto blocks = tradeBlocks();
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        if (name == blocks[i].box || name == blocks[i].name || name == blocks[i].lines)
+            return inputCaption(*findControl("RadioButton2")) + " " + std::to_string(i + 1);
+    return {};
+}
+
 std::string frameHeading(const std::string& groupName) {
     for (std::string name = groupName; !name.empty();) {
         const Group* group = nullptr;
@@ -58,6 +68,7 @@ std::string_view screenName(Screen screen) {
 std::string inputCaption(const Control& control) {
     if (std::string label = singleBlanks(control.label); !label.empty()) return label;
     if (const Control* box = findControl(control.inCaptionOf)) return inputCaption(*box);
+    if (std::string block = tradeBlockCaption(control.name); !block.empty()) return block;
     if (const Control* before = control.sameRow ? neighbour(control) : nullptr) {
         std::string caption = inputCaption(*before);
         if (!control.unit.empty()) caption += " (" + control.unit + ")";

@@ -15,8 +15,9 @@ std::string_view screenName(Screen screen);
 
 // The input's label with its blanks and line breaks made single blanks. An
 // input without a label takes the caption it stands in (Edit214 in the
-// overall schedule's box), or that of the input it stands beside with its
-// own unit in brackets ("西暦 (月)"), or else its frame's heading.
+// overall schedule's box), or "その他設備用 N" in trade block N, or that of
+// the input it stands beside with its own unit in brackets ("西暦 (月)"), or
+// else its frame's heading.
 std::string inputCaption(const Control& control);
 
 // "text", "list", "box", "option" or "lines".

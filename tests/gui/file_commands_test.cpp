@@ -1,6 +1,7 @@
 // The menu's Open and Save with their dialogs answered as a user would:
 // the confirmation while the job is modified, where each dialog starts and
-// what it suggests, and Save doing nothing without a job name.
+// what it suggests, Save doing nothing without a job name, a damaged project
+// file and a settings file that could not be read.
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include "app/window/file_commands.h"
 #include "files/project_file.h"
+#include "files/settings_file.h"
 #include "files/text_codec.h"
 #include "files/whole_file.h"
 
@@ -171,6 +173,66 @@ private slots:
         QCOMPARE(QFileInfo(saveSeen.selected).fileName(), qt("施工計画書【本社ビル】"));
         QCOMPARE(qt(form.FileName), qt(path("abc")));
         QCOMPARE(entries(), (QStringList{"abc.kpl", "abc[2024715].bak", "old.kpl"}));
+    }
+
+    // The user is told where the file went wrong and can see and repair what
+    // was read.
+    void openingADamagedFileWarnsAndKeepsWhatWasRead() {
+        Form saved;
+        saved.setText("Edit55", "本社ビル");
+        saved.setText("Edit204", "百行目");
+        std::vector<std::string> lines = krb::files::projectLines(saved);
+        lines.resize(100);
+        krb::files::replaceWholeFile(path("damaged.kpl"), krb::files::encodeLines(lines));
+
+        Form form;
+        FileCommands files(form, &window_);
+        SeenDialog seen;
+        QString warning;
+        DialogScript script({choose(qt(path("damaged.kpl")), seen), answer(QMessageBox::Ok, warning)});
+        files.open();
+        QCOMPARE(script.shown(), 2u);
+        QVERIFY2(warning.contains(qt(path("damaged.kpl") + ": the file ends after line 100")), qPrintable(warning));
+        QCOMPARE(form.text("Edit55"), std::string("本社ビル"));
+        QCOMPARE(form.text("Edit204"), std::string("百行目"));
+        QCOMPARE(form.text("Edit205"), Form().text("Edit205"));
+    }
+
+    // The error is shown once, however often the file is read; saving then
+    // asks first, since the file holds what the inputs do not.
+    void savingSettingsAfterAFailedReadAsksFirst() {
+        Form form;
+        form.strFilePath = dir_.path().toStdString() + "/";
+        const std::string settings = krb::files::settingsPath(form);
+        const std::string broken = krb::files::encodeLines({"会社", "支店"});  // ends after line 2
+        krb::files::replaceWholeFile(settings, broken);
+        FileCommands files(form, &window_);
+        QString error, asked;
+        {
+            DialogScript script({answer(QMessageBox::Ok, error)});
+            files.readSettings();
+            files.readSettings();  // after a command-line open
+            QCOMPARE(script.shown(), 1u);
+        }
+        QVERIFY2(error.contains(qt(settings)), qPrintable(error));
+        {
+            DialogScript script({answer(QMessageBox::No, asked)});
+            files.saveSettings();
+            QCOMPARE(script.shown(), 1u);
+        }
+        QVERIFY(asked.contains(qt(settings)));
+        std::string kept = krb::files::readWholeFile(settings);
+        QCOMPARE(kept, broken);
+        {
+            DialogScript script({answer(QMessageBox::Yes, asked)});
+            files.saveSettings();
+            files.saveSettings();  // saved once: no question now
+            QCOMPARE(script.shown(), 1u);
+        }
+        Form reread;
+        reread.strFilePath = form.strFilePath;
+        krb::files::Button3Click(reread);
+        QCOMPARE(reread.text("Edit1"), std::string("会社"));
     }
 };
 
