@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -398,6 +399,96 @@ TEST(ProjectReader, ReadsMarkedFilesAndOtherLineEnds) {
         EXPECT_EQ(differences(saved, loaded), c.ansi ? std::vector<std::string>{"Edit59"} : std::vector<std::string>{})
             << c.name;
         EXPECT_EQ(loaded.text("Edit59"), c.ansi ? "x" : saved.text("Edit59")) << c.name;
+    }
+}
+
+// ---- random jobs
+
+// A random value for every input of the project file, from characters that
+// test the codec: both widths of katakana, "～" and "㈱", blanks of both
+// widths, a tab, NUL, what looks like a byte-order mark or the workbook's
+// escape form, and (in half the jobs) characters Windows-31J cannot hold.
+class RandomJob {
+public:
+    explicit RandomJob(unsigned seed) : random_(seed), ansiOnly_(seed % 2 == 0) {}
+
+    Form make() {
+        Form form;
+        for (const Control& c : controls()) {
+            if (!inProjectFile(c)) continue;
+            switch (c.kind) {
+            case Kind::Text:
+            case Kind::List: form.setText(c.name, text()); break;
+            case Kind::Box: form.setChecked(c.name, pick(2) == 1); break;
+            case Kind::Option: if (pick(2) == 1) form.setChecked(c.name, true); break;
+            case Kind::Lines: {
+                Lines lines(pick(5));
+                for (std::string& line : lines) line = text();
+                form.setLines(c.name, lines);
+                break;
+            }
+            }
+        }
+        return form;
+    }
+
+private:
+    std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+
+    std::string text() {
+        static const std::vector<std::string> kAnsi = {"a", "Z", "0", "-1", " ", "\t", "　", "～", "㈱", "ｶ", "ﾟ",
+                                                       "本", "社", "=", "\"", std::string(1, '\0'), "_x0041_"};
+        static const std::vector<std::string> kOther = {"😀", "—", "한", "é", "\uFEFF", "\uFFFE", "\uFFFF"};
+        std::string t;
+        for (std::size_t n = pick(12); n > 0; --n) {
+            const bool other = !ansiOnly_ && pick(4) == 0;
+            t += other ? kOther[pick(kOther.size())] : kAnsi[pick(kAnsi.size())];
+        }
+        return t;
+    }
+
+    std::mt19937 random_;
+    bool ansiOnly_;
+};
+
+// The file as the reader may find it: as written, with its text in each
+// encoding the reader takes, and with LF or CR line ends.
+std::vector<std::pair<std::string, std::string>> encodings(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    auto withEnds = [](std::string t, const std::string& end) {
+        for (std::size_t at = 0; (at = t.find("\r\n", at)) != std::string::npos; at += end.size())
+            t.replace(at, 2, end);
+        return t;
+    };
+    std::vector<std::pair<std::string, std::string>> files = {{"as written", encodeLines(lines)}};
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+        const std::string t = withEnds(text, end);
+        files.push_back({"UTF-8", std::string(kUtf8Bom) + t});
+        files.push_back({"UTF-16 LE", utf16(t, false)});
+        files.push_back({"UTF-16 BE", utf16(t, true)});
+        if (!files.front().second.starts_with(kUtf8Bom)) files.push_back({"Windows-31J", withEnds(files.front().second, end)});
+    }
+    return files;
+}
+
+TEST(ProjectFile, RandomJobsComeBackUnchangedInEveryEncoding) {
+    TempDir dir;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("job " + std::to_string(seed));
+        const Form saved = RandomJob(seed).make();
+        Form written = saved;
+        saveProjectAs(written, dir / "job");  // through the disk, as a user saves
+        Form loaded;
+        loaded.FileName = dir / "job.kpl";
+        Button2Click(loaded);
+        EXPECT_EQ(differences(saved, loaded), std::vector<std::string>{});
+
+        for (const auto& [encoding, bytes] : encodings(projectLines(saved))) {
+            Form reread;
+            readProject(reread, bytes);
+            EXPECT_EQ(differences(saved, reread), std::vector<std::string>{}) << encoding;
+        }
     }
 }
 
