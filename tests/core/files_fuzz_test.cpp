@@ -187,6 +187,7 @@ TEST(ReaderFuzz, RandomAndMutatedFiles) {
         for (long n = 0; n < perSeed; ++n, inputsTried = ++tried) {
             const std::string bytes = mutator.mutate(seed);
             if (longRun) recordInput(bytes);
+            if (longRun && tried % 100000 == 0) std::printf("%ld inputs\n", tried), std::fflush(stdout);
             const Lines lines = decodeLines(bytes);
             ASSERT_EQ(decodeLines(encodeLines(lines)), lines) << "input " << tried;
 

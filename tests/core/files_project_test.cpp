@@ -4,11 +4,9 @@
 // previous good file.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +20,7 @@
 #include "files/whole_file.h"
 #include "inputs/form.h"
 #include "inputs/registry.h"
+#include "tests/core/file_size_limit.h"
 
 namespace krb::files {
 namespace {
@@ -351,22 +350,7 @@ TEST(ProjectReader, BoxesWithReactionSetTheModifiedFlag) {
 }
 
 std::string utf16(const std::string& utf8, bool bigEndian) {
-    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    auto unit = [&](unsigned u) {
-        const char high = char(u >> 8), low = char(u & 0xFF);
-        out += bigEndian ? std::string{high, low} : std::string{low, high};
-    };
-    bool valid;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t c = utf::next(utf8, pos, valid);
-        if (c < 0x10000) {
-            unit(c);
-        } else {
-            unit(0xD800 + ((c - 0x10000) >> 10));
-            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-    }
-    return out;
+    return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + utf::toUtf16(utf8, bigEndian);
 }
 
 TEST(ProjectReader, ReadsMarkedFilesAndOtherLineEnds) {
@@ -628,8 +612,6 @@ TEST(SaveProject, FailedBackupKeepsTheWrittenMainFile) {
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"abc.kpl", "abc[2024715].bak"}));
 }
 
-// A disk that fills up halfway through the save, as a file size limit
-// (which holds for root too).
 TEST(SaveProject, WriteFailingHalfwayLeavesTheOldFileIntact) {
     TempDir dir;
     Form form = changedForm();
@@ -637,16 +619,11 @@ TEST(SaveProject, WriteFailingHalfwayLeavesTheOldFileIntact) {
     const std::string good = readBytes(dir / "abc.kpl");
     ASSERT_GT(good.size(), 4096u);
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     form.setText("Edit55", "changed");
-    EXPECT_THROW(saveProjectAs(form, dir / "abc.kpl"), FileError);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const testing::FileSizeLimit limit(1000);
+        EXPECT_THROW(saveProjectAs(form, dir / "abc.kpl"), FileError);
+    }
 
     EXPECT_EQ(readBytes(dir / "abc.kpl"), good);
     const auto entries = dir.entries();

@@ -2,12 +2,10 @@
 // columns, page set-up, the values the application refuses, and saving.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
+#include "tests/core/file_size_limit.h"
 #include "workbook/engine.h"
 
 namespace krb::workbook {
@@ -288,28 +286,19 @@ TEST(WorkbookCells, RefusedValueNamesItsCell) {
     EXPECT_THROW(b.ws.range("A3").setValue(std::string(32766, 'x') + "\xf0\x9f\x98\x80"), sheet::ValueError);
 }
 
-// A disk that fills up halfway through the save, as a file size limit
-// (which holds for root too).
 TEST_F(WorkbookSave, FailureLeavesTheOldFileAndSaysWhy) {
     auto path = dir / "out.xlsx";
     std::ofstream(path) << "good";
     Book b;
     for (int row = 1; row <= 2000; ++row) b.ws.range("A" + std::to_string(row)).setValue("text " + std::to_string(row));
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string message;
     try {
+        const testing::FileSizeLimit limit(4096);
         b.book.saveCopyAs(path.string());
     } catch (const SheetError& e) {
         message = e.what();
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_EQ(message, "Cannot write " + path.string() + ": File too large");
     std::ifstream in(path);
