@@ -119,8 +119,8 @@ class BadInput(unittest.TestCase):
 
     def test_project_file_the_user_may_not_read(self):
         prefix = as_user_without_rights()
-        if prefix is None:
-            self.skipTest("no way to run as a user without rights")
+        if prefix is None or subprocess.run([*prefix, KANROBE, "--version"], capture_output=True).returncode != 0:
+            self.skipTest("no way to run the program as a user without rights")
         secret = self.write("secret.kpl", b"\r\n".join(self.good_lines))
         os.chmod(secret, 0o600)
         os.chmod(self.settings, 0o777)
