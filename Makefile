@@ -1,11 +1,12 @@
 # make run   installs what is missing, builds, exports the sample job to out/
 # make test  installs what is missing, builds, runs every test
+# make fuzz  the readers' long fuzz run (a million inputs)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 KANROBE = $(BUILD)/bin/kanrobe
 SAMPLE = examples/sample.kpl
 
-.PHONY: all deps configure build test run screenshots bench clean
+.PHONY: all deps configure build test run screenshots bench fuzz clean
 
 all: build
 
@@ -32,6 +33,9 @@ screenshots: build
 
 bench: build
 	@./scripts/run-benchmarks.sh $(BUILD)
+
+fuzz: build
+	@./scripts/reader-fuzz.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) out

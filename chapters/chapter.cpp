@@ -8,6 +8,8 @@ namespace krb {
 
 namespace {
 
+constexpr std::string_view kColourNumber = "ComboBox10";
+
 // StrToInt's reading: leading blanks, an optional sign, decimal digits and
 // nothing after them; a value beyond int is not a number either.
 bool parseDecimal(std::string_view text, int& value) {
@@ -29,29 +31,37 @@ bool parseDecimal(std::string_view text, int& value) {
     return true;
 }
 
+// Paints with the colour number: a number the application refuses is the
+// colour number's fault as much as one that is no number.
+template <class Paint>
+void withColourNumber(const Form& form, Paint paint) {
+    useInput(form, kColourNumber, [&](const std::string& text) { paint(integerValue(text)); });
+}
+
 }  // namespace
 
 int integerValue(std::string_view text) {
     int value = 0;
-    if (!parseDecimal(text, value))
-        throw sheet::SheetError("'" + std::string(text) + "' is not a valid integer value");
+    if (!parseDecimal(text, value)) throw sheet::SheetError("not a whole number");
     return value;
 }
 
-int colourNumber(const Form& form) { return integerValue(form.text("ComboBox10")); }
+int integerInput(const Form& form, std::string_view input) { return useInput(form, input, integerValue); }
+
+int colourNumber(const Form& form) { return integerInput(form, kColourNumber); }
 
 void paintBand(sheet::Worksheet& sheet, const Form& form, std::string_view first, std::string_view last) {
-    const int colour = colourNumber(form);
-    sheet.range(first, last).interior().setColorIndex(colour);
+    withColourNumber(form, [&](int colour) { sheet.range(first, last).interior().setColorIndex(colour); });
 }
 
 void Chapter::showProgress() const { form.setProgressPosition(sheetIndex); }
 
 void Chapter::writeTail() const {
-    const int colour = colourNumber(form);
-    sheet.range(tail.bandFirst, tail.bandLast).interior().setColorIndex(colour);
-    for (std::string_view repeat : tail.bandRepeats)
-        if (!repeat.empty()) sheet.range(repeat).interior().setColorIndex(colour);
+    withColourNumber(form, [&](int colour) {
+        sheet.range(tail.bandFirst, tail.bandLast).interior().setColorIndex(colour);
+        for (std::string_view repeat : tail.bandRepeats)
+            if (!repeat.empty()) sheet.range(repeat).interior().setColorIndex(colour);
+    });
     sheet.range(tail.whiteFirst, tail.whiteLast).font().setColorIndex(2);
     sheet.range(tail.labelCell).setValue(std::string(tail.labelPrefix) + number);
 }

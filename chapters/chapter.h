@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "inputs/form.h"
 #include "sheet/sheet.h"
@@ -48,16 +49,49 @@ struct Chapter {
 
 using ChapterWriter = void (*)(Chapter&);
 
+// A value of a named input that a sheet cannot use: a number or a date that
+// is none, a colour the application refuses. what() says what is wrong with
+// the value; the export run reports it with the sheet and the input's
+// caption, so the user knows which field to put right.
+struct InputError : sheet::SheetError {
+    InputError(std::string_view input, std::string_view value, const std::string& fault)
+        : SheetError(fault), input(input), value(value) {}
+    std::string input;  // the input's name ("Edit214")
+    std::string value;  // its text as it was read
+};
+
+// Runs use(text) on the text of the named input, read now. A SheetError
+// raised on the way becomes an InputError that names the input and its
+// text. This is how a sheet writer names the input behind a conversion:
+//
+//   const int tiers = integerInput(form, "ComboBox96");
+//   const auto start = useInput(form, "Edit214", parseDate);
+//   useInput(form, "ComboBox10", [&](const std::string& text) { ...paint... });
+template <class Use>
+auto useInput(const Form& form, std::string_view input, Use&& use) {
+    const std::string text = form.text(input);  // a copy: `use` may change the input
+    try {
+        return std::forward<Use>(use)(text);
+    } catch (const InputError&) {
+        throw;  // names its own input already
+    } catch (const sheet::SheetError& e) {
+        throw InputError(input, text, e.what());
+    }
+}
+
 // A number typed into a field, read as the spreadsheet's integer conversion
 // does: leading blanks, an optional sign, decimal digits and nothing after
 // them, within int. Throws sheet::SheetError otherwise.
 int integerValue(std::string_view text);
+// integerValue of a named input's text; throws InputError.
+int integerInput(const Form& form, std::string_view input);
 
 // The colour number: the text of ComboBox10 as a decimal integer, read now.
-// Throws sheet::SheetError when it is not one.
+// Throws InputError when it is not one.
 int colourNumber(const Form& form);
 
-// Colour band: the range painted with the colour number.
+// Colour band: the range painted with the colour number; a number the
+// application refuses throws InputError naming ComboBox10.
 void paintBand(sheet::Worksheet& sheet, const Form& form, std::string_view first, std::string_view last);
 
 }  // namespace krb

@@ -65,10 +65,6 @@ std::string rowSpan(int row) {
     return sheet::cellName(row, kFirstDayColumn) + ":" + sheet::cellName(row, kLastDayColumn);
 }
 
-[[noreturn]] void notConvertible(std::string_view what, std::string_view text) {
-    throw sheet::SheetError(std::string(what) + ": \"" + std::string(text) + "\"");
-}
-
 // The number written with minDigits to maxDigits decimal digits at the front
 // of `text`, consumed; -1 when fewer or more digits stand there.
 int takeNumber(std::string_view& text, std::size_t minDigits, std::size_t maxDigits) {
@@ -88,6 +84,9 @@ bool takeSeparator(std::string_view& text) {
     return true;
 }
 
+// The years whose every chart date, up to 462 days on, the sheet can hold.
+constexpr int kFirstYear = 1900, kLastYear = 9998;
+
 // A date in the short form of the Japanese locale: year/month/day, with one
 // or two digits for month and day ("2020/5/1", "2020/05/01").
 chrono::year_month_day parseDate(std::string_view text) {
@@ -97,7 +96,9 @@ chrono::year_month_day parseDate(std::string_view text) {
     int day = takeSeparator(rest) ? takeNumber(rest, 1, 2) : -1;
     chrono::year_month_day date{chrono::year(year), chrono::month(unsigned(std::max(month, 0))),
                                 chrono::day(unsigned(std::max(day, 0)))};
-    if (year < 0 || month < 0 || day < 0 || !rest.empty() || !date.ok()) notConvertible("not a date", text);
+    if (year < kFirstYear || year > kLastYear || month < 0 || day < 0 || !rest.empty() || !date.ok())
+        throw sheet::SheetError("not a date (year/month/day, from " + std::to_string(kFirstYear) + "/1/1 to " +
+                                std::to_string(kLastYear) + "/12/31)");
     return date;
 }
 
@@ -145,11 +146,22 @@ bool holdsPlaceholder(const Form& form) {
     return start && form.text(start->name) == start->defaultValue;
 }
 
-// The chart's start date as typed, or for the placeholder the first day of
+// The first day of the document date's month, which the placeholder stands for.
+std::string placeholderDate(const Form& form) { return form.text("Edit90") + "/" + form.text("Edit91") + "/1"; }
+
+// The chart's start date: as typed, or for the placeholder the first day of
 // the document date's month.
-std::string startDateText(const Form& form) {
-    if (!holdsPlaceholder(form)) return form.text("Edit214");
-    return form.text("Edit90") + "/" + form.text("Edit91") + "/1";
+chrono::year_month_day startDate(const Form& form) {
+    return useInput(form, "Edit214", [&](const std::string& typed) {
+        if (!holdsPlaceholder(form)) return parseDate(typed);
+        const std::string date = placeholderDate(form);
+        try {
+            return parseDate(date);
+        } catch (const sheet::SheetError& e) {
+            throw sheet::SheetError("stands for the first day of the document date's month, \"" + date + "\": " +
+                                    e.what());
+        }
+    });
 }
 
 std::string monthLabel(chrono::year_month_day date) {
@@ -237,12 +249,11 @@ void writeOverallSchedule(Chapter& chapter) {
     setUpPage(sheet);
     writeHeading(chapter);
 
-    std::string startText = startDateText(form);
-    chrono::sys_days start{parseDate(startText)};
-    int tierCount = integerValue(form.text("ComboBox96"));
+    const chrono::sys_days start{startDate(form)};
+    const int tierCount = integerInput(form, "ComboBox96");
     // The form shows the date actually used, and only once the chart's inputs
     // have been understood: a failed run leaves the placeholder in place.
-    if (holdsPlaceholder(form)) form.setText("Edit214", startText);
+    if (holdsPlaceholder(form)) form.setText("Edit214", placeholderDate(form));
 
     // The chart's running date begins the day before the start date.
     std::vector<Tier> tiers = tierLayout(tierCount);

@@ -6,6 +6,7 @@
 #include "export/contents.h"
 #include "export/cover.h"
 #include "export/divider_page.h"
+#include "export/failure_cause.h"
 
 namespace krb {
 
@@ -28,11 +29,19 @@ void hideProgressStrip(Form& form) {
     form.setCaption("Label255", kExampleNote);
 }
 
-sheet::Workbook& writeWorkbook(sheet::Application& application, Form& form) {
+// Where the run is, for the message when it fails.
+struct Progress {
+    sheet::Workbook* workbook = nullptr;
+    int sheetIndex = 0;
+};
+
+void writeWorkbook(sheet::Application& application, Form& form, Progress& at) {
     sheet::Workbook& workbook = application.workbooksAdd();
+    at.workbook = &workbook;
     while (workbook.sheetsCount() <= kSheetsNeeded) workbook.sheetsAdd();
 
-    int sheetIndex = 1;
+    int& sheetIndex = at.sheetIndex;
+    sheetIndex = 1;
     writeCover(workbook.worksheets(sheetIndex), form);
     sheetIndex = 2;
     const ChapterNumbers numbers = writeContents(workbook.worksheets(sheetIndex), form);
@@ -45,25 +54,40 @@ sheet::Workbook& writeWorkbook(sheet::Application& application, Form& form) {
         ++sheetIndex;
         writeChapter(row, form, workbook.worksheets(sheetIndex), numbers.number[i], sheetIndex);
     }
-    return workbook;
+}
+
+std::string failureCause(const std::exception& error, const Progress& at, const Form& form) {
+    const bool onSheet = at.workbook && at.sheetIndex >= 1 && at.sheetIndex <= at.workbook->sheetsCount();
+    return failureCause(error, onSheet ? &at.workbook->worksheets(at.sheetIndex) : nullptr, at.sheetIndex, form);
 }
 
 }  // namespace
 
 ExportedWorkbook Button128Click(Form& form, const sheet::ApplicationFactory& factory) {
     ExportedWorkbook result;
+    Progress at;
     try {
         showProgressStrip(form);
         result.application = factory();
         if (!result.application) throw sheet::SheetError("no spreadsheet application");
-        result.workbook = &writeWorkbook(*result.application, form);
+        writeWorkbook(*result.application, form, at);
+        result.workbook = at.workbook;
         result.application->setVisible(true);
-    } catch (...) {
+    } catch (const std::exception& error) {
+        const std::string failure = failureCause(error, at, form);
         // Dropping the application takes the partly written workbook with it.
         result = {};
+        result.failure = failure;
+    } catch (...) {
+        result = {};
+        result.failure = "an unknown error";
     }
     hideProgressStrip(form);
     return result;
+}
+
+std::string failureMessage(const ExportedWorkbook& failed) {
+    return std::string(kExportFailedMessage) + (failed.failure.empty() ? "" : "\n" + failed.failure);
 }
 
 }  // namespace krb

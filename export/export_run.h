@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "sheet/sheet.h"
@@ -16,12 +17,16 @@ inline constexpr std::string_view kExportFailedMessage =
 struct ExportedWorkbook {
     std::unique_ptr<sheet::Application> application;  // made visible
     sheet::Workbook* workbook = nullptr;               // owned by the application
+    std::string failure;  // a failed run: the sheet, and the input and value at fault
 };
 
-// Button128Click. Returns the finished workbook, or an empty result when the
-// run failed (then the form's progress strip and note are restored and the
-// caller shows kExportFailedMessage). The factory starts the spreadsheet
+// Button128Click. Returns the finished workbook, or a result without one
+// when the run failed (then the form's progress strip and note are restored
+// and the caller shows failureMessage). The factory starts the spreadsheet
 // application; the program hands it the embedded one.
 ExportedWorkbook Button128Click(Form& form, const sheet::ApplicationFactory& factory);
+
+// kExportFailedMessage, and on a second line why the run failed.
+std::string failureMessage(const ExportedWorkbook& failed);
 
 }  // namespace krb

@@ -1,12 +1,10 @@
 // A file that cannot be read or written; what() is the text shown to the user.
 #pragma once
 
-#include <stdexcept>
+#include "storage/file_error.h"
 
 namespace krb::files {
 
-struct FileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using storage::FileError;
 
 }  // namespace krb::files

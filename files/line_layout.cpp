@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "files/file_error.h"
+#include "files/whole_file.h"
 #include "inputs/registry.h"
 
 namespace krb::files {
@@ -69,14 +70,17 @@ void writeTradeBlocks(const Form& form, std::vector<std::string>& out) {
     }
 }
 
-const std::string& LineReader::take() {
-    if (next_ >= lines_.size())
-        throw FileError("the file ends after line " + std::to_string(lines_.size()) + ", before its last value");
-    return lines_[next_++];
+std::string LineReader::take() {
+    if (lines_.atEnd()) {
+        const std::size_t read = lines_.linesTaken();
+        throw FileError(read == 0 ? "the file is empty"
+                                  : "the file ends after line " + std::to_string(read) + ", before its last value");
+    }
+    return lines_.take();
 }
 
 void LineReader::apply(Form& form, const Field& field) {
-    const std::string& value = take();
+    const std::string value = take();
     switch (field.encoding) {
     case Encoding::Text:
         form.setText(field.name, value);
@@ -100,13 +104,15 @@ void LineReader::applyAll(Form& form, const std::vector<Field>& fields) {
 // The field is emptied and given count + 1 lines; a count running past the
 // end of the file gives it the lines there are, then stops the reader.
 void LineReader::applyLinesField(Form& form, std::string_view name) {
-    const std::string& countLine = take();
-    const long long count = countOf(countLine, next_);  // next_ is now the count line's number
+    const std::string countLine = take();
+    const long long count = countOf(countLine, lines_.linesTaken());
     const std::size_t wanted = count < 0 ? 0 : static_cast<std::size_t>(count) + 1;
-    const std::size_t available = std::min(wanted, lines_.size() - next_);
-    form.setLines(name, {lines_.begin() + next_, lines_.begin() + next_ + available});
-    next_ += available;
-    if (available < wanted) take();  // throws: the file ended inside the field
+    std::vector<std::string> lines;
+    lines.reserve(std::min(wanted, lines_.linesLeft()));  // never more than the file holds
+    while (lines.size() < wanted && !lines_.atEnd()) lines.push_back(lines_.take());
+    const bool endedInside = lines.size() < wanted;
+    form.setLines(name, std::move(lines));
+    if (endedInside) take();  // throws: the file ended inside the field
 }
 
 void LineReader::applyTradeBlocks(Form& form) {
@@ -114,6 +120,21 @@ void LineReader::applyTradeBlocks(Form& form) {
         apply(form, {std::string(block.box), Encoding::Box, {}});
         apply(form, {std::string(block.name), Encoding::Text, {}});
         applyLinesField(form, block.lines);
+    }
+}
+
+void readLines(std::string bytes, const std::function<void(LineReader&)>& read) {
+    LineDecoder lines(std::move(bytes));
+    LineReader reader(lines);
+    read(reader);
+}
+
+void readFileLines(const std::string& path, const std::function<void(LineReader&)>& read) {
+    std::string bytes = readWholeFile(path);  // its errors name the file
+    try {
+        readLines(std::move(bytes), read);
+    } catch (const FileError& e) {
+        throw FileError(path + ": " + e.what());
     }
 }
 

@@ -2,11 +2,13 @@
 // encodings text, box, option, switch and lines, and the 24 trade blocks.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/text_codec.h"
 #include "inputs/form.h"
 
 namespace krb::files {
@@ -42,11 +44,11 @@ void writeLinesField(const Form& form, std::string_view name, std::vector<std::s
 void writeTradeBlocks(const Form& form, std::vector<std::string>& out);
 
 // Reading: walks the lines of a file in order. Every step throws FileError
-// when the file ends too early or a count line is not a whole number; what
-// was applied before stays applied.
+// naming the line when the file ends too early or a count line is not a
+// whole number; what was applied before stays applied.
 class LineReader {
 public:
-    explicit LineReader(const std::vector<std::string>& lines) : lines_(lines) {}
+    explicit LineReader(LineDecoder& lines) : lines_(lines) {}
 
     void apply(Form& form, const Field& field);
     void applyAll(Form& form, const std::vector<Field>& fields);
@@ -54,10 +56,14 @@ public:
     void applyTradeBlocks(Form& form);
 
 private:
-    const std::string& take();
+    std::string take();
 
-    const std::vector<std::string>& lines_;
-    std::size_t next_ = 0;
+    LineDecoder& lines_;
 };
+
+// Reads the lines of a file's bytes through `read`.
+void readLines(std::string bytes, const std::function<void(LineReader&)>& read);
+// The same for the file at `path`; an error names the file.
+void readFileLines(const std::string& path, const std::function<void(LineReader&)>& read);
 
 }  // namespace krb::files

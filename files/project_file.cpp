@@ -75,25 +75,22 @@ std::vector<std::string> projectLines(const Form& form) {
     return lines;
 }
 
-void applyProjectLines(Form& form, const std::vector<std::string>& lines) {
-    LineReader reader(lines);
-    try {
-        reader.applyAll(form, fixedPart());
-        reader.applyTradeBlocks(form);
-        reader.apply(form, kClosingLine);
-    } catch (const FileError&) {
-        // The reader stops silently at its first error; what it set stays set.
-    }
+namespace {
+
+void readProjectLines(LineReader& reader, Form& form) {
+    reader.applyAll(form, fixedPart());
+    reader.applyTradeBlocks(form);
+    reader.apply(form, kClosingLine);
+}
+
+}  // namespace
+
+void readProject(Form& form, std::string bytes) {
+    readLines(std::move(bytes), [&](LineReader& reader) { readProjectLines(reader, form); });
 }
 
 void Button2Click(Form& form) {
-    std::string bytes;
-    try {
-        bytes = readWholeFile(form.FileName);
-    } catch (const FileError&) {
-        return;  // a file that cannot be opened loads nothing, silently
-    }
-    applyProjectLines(form, decodeLines(bytes));
+    readFileLines(form.FileName, [&](LineReader& reader) { readProjectLines(reader, form); });
 }
 
 SavePaths savePaths(const Form& form, const std::string& chosenPath) {

@@ -13,11 +13,13 @@ namespace krb::files {
 
 // The lines of the project file for the inputs as they stand now.
 std::vector<std::string> projectLines(const Form& form);
-// Applies the lines to the inputs in file order; stops silently at the first error.
-void applyProjectLines(Form& form, const std::vector<std::string>& lines);
+// Reads the bytes of a project file into the inputs in file order. The first
+// error ends the reader at once: the inputs set so far keep their new values
+// and FileError names the line and what was wrong with it.
+void readProject(Form& form, std::string bytes);
 
-// Button2Click: reads the file named by form.FileName into the inputs.
-// Any error ends the reader at once and silently.
+// Button2Click: reads the file named by form.FileName into the inputs, as
+// readProject does; the error names the file too.
 void Button2Click(Form& form);
 
 // Where Save writes for a path chosen in the save dialog.

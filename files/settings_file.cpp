@@ -47,16 +47,12 @@ void Button79Click(const Form& form) {
 void Button3Click(Form& form) {
     const std::string path = settingsPath(form);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    const std::vector<std::string> lines = decodeLines(readWholeFile(path));
-    LineReader reader(lines);
-    try {
+    if (std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found) return;
+    readFileLines(path, [&](LineReader& reader) {
         reader.applyAll(form, companyPart());
         reader.applyTradeBlocks(form);
         reader.apply(form, kClosingLine);
-    } catch (const FileError& e) {
-        throw FileError(path + ": " + e.what());
-    }
+    });
 }
 
 }  // namespace krb::files

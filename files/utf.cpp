@@ -90,4 +90,25 @@ std::string fromUtf16(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
+std::string toUtf16(std::string_view utf8, bool bigEndian) {
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    auto unit = [&](char32_t u) {
+        const char high = char(u >> 8), low = char(u & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    bool valid;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = next(utf8, pos, valid);
+        if (c < 0x10000) {
+            unit(c);
+        } else {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
 }  // namespace krb::files::utf

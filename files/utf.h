@@ -16,5 +16,6 @@ char32_t next(std::string_view utf8, std::size_t& pos, bool& valid);
 
 std::string fromUtf8(std::string_view bytes);  // invalid sequences -> U+FFFD
 std::string fromUtf16(std::string_view bytes, bool bigEndian);
+std::string toUtf16(std::string_view utf8, bool bigEndian);  // no byte-order mark
 
 }  // namespace krb::files::utf

@@ -1,77 +1,70 @@
 #include "files/whole_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
-#include <random>
+
+#include "storage/replace_file.h"
 
 namespace krb::files {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+FileError cannotOpen(const std::string& path, const std::string& reason) {
+    return FileError("Cannot open " + path + ": " + reason);
+}
+FileError cannotOpen(const std::string& path, int error) { return cannotOpen(path, std::strerror(error)); }
 
-FileError failure(const char* what, const std::string& path, int error) {
-    return FileError(std::string(what) + " " + path + ": " + std::strerror(error));
+const std::string kTooLarge = "the file is larger than " + std::to_string(kLargestFileBytes >> 20) + " MB";
+
+// Refuses all but a regular file of a sane size.
+void checkKind(const std::string& path, const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) throw cannotOpen(path, "it is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) throw cannotOpen(path, "it is not a regular file");
+    if (std::size_t(st.st_size) > kLargestFileBytes) throw cannotOpen(path, kTooLarge);
 }
 
-// A new, unused name in the target's folder ("x" opens only a file that did
-// not exist, so no other file is ever overwritten).
-std::pair<File, fs::path> createTemporaryBeside(const fs::path& target) {
-    static std::mt19937_64 random{std::random_device{}()};
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    for (int attempt = 0;; ++attempt) {
-        char name[32];
-        std::snprintf(name, sizeof name, ".~kanrobe%016llx.tmp", static_cast<unsigned long long>(random()));
-        fs::path temp = folder / name;
-        errno = 0;
-        File file(std::fopen(temp.c_str(), "wbx"), &std::fclose);
-        if (file || errno != EEXIST || attempt == 8) return {std::move(file), temp};
-    }
-}
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { if (fd_ >= 0) ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 }  // namespace
 
 std::string readWholeFile(const std::string& path) {
-    errno = 0;
-    File file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) throw failure("Cannot open", path, errno);
+    // Looked at before it is opened (opening a device may do something), and
+    // again once open, in case the name was given to something else between.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) throw cannotOpen(path, errno);
+    checkKind(path, st);
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) throw cannotOpen(path, errno);
+    if (::fstat(file.get(), &st) != 0) throw cannotOpen(path, errno);
+    checkKind(path, st);
+
     std::string bytes;
+    bytes.reserve(std::size_t(st.st_size));
     char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    if (std::ferror(file.get())) throw failure("Cannot read", path, errno ? errno : EIO);
-    return bytes;
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw FileError("Cannot read " + path + ": " + std::strerror(errno));
+        if (got == 0) return bytes;
+        if (bytes.size() + std::size_t(got) > kLargestFileBytes) throw cannotOpen(path, kTooLarge);  // it grew
+        bytes.append(buffer, std::size_t(got));
+    }
 }
 
-void replaceWholeFile(const std::string& path, std::string_view bytes) {
-    const fs::path target(path);
-    auto created = createTemporaryBeside(target);
-    File file = std::move(created.first);
-    const fs::path temp = created.second;
-    if (!file) throw failure("Cannot write", path, errno);
-
-    auto discard = [&](int error) {
-        file.reset();
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return failure("Cannot write", path, error ? error : EIO);
-    };
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0)
-        throw discard(errno);
-    errno = 0;
-    if (std::fclose(file.release()) != 0) throw discard(errno);
-
-    std::error_code ec;
-    const fs::file_status old = fs::status(target, ec);
-    if (fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);  // keep the old file's mode
-    fs::rename(temp, target, ec);
-    if (ec) throw discard(ec.value());
-}
+void replaceWholeFile(const std::string& path, std::string_view bytes) { storage::replaceFile(path, bytes); }
 
 }  // namespace krb::files

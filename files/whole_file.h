@@ -1,6 +1,7 @@
 // Reading and replacing a whole file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,13 +9,17 @@
 
 namespace krb::files {
 
-// The bytes of the file. Throws FileError when it cannot be read.
+// Far beyond any job, small enough that reading never exhausts memory.
+inline constexpr std::size_t kLargestFileBytes = std::size_t(256) << 20;
+
+// The bytes of a regular file. Throws FileError naming the path and what is
+// wrong: missing, unreadable, a folder, not a regular file (a FIFO or a
+// device, never read, so nothing waits or runs without end) or larger than
+// kLargestFileBytes.
 std::string readWholeFile(const std::string& path);
 
-// Creates or replaces the file. The bytes go to a temporary file in the same
-// folder first, which takes the target's place only once it is completely
-// written, so a failed save never leaves a half-written file over a good one
-// and leaves nothing else behind. Throws FileError.
+// Creates or replaces the file without ever leaving half of it (see
+// storage/replace_file.h). Throws FileError.
 void replaceWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace krb::files

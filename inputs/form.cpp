@@ -1,5 +1,6 @@
 #include "inputs/form.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <exception>
@@ -203,11 +204,20 @@ void Form::appendLine(std::string_view name, std::string_view line) {
 void Form::setLines(std::string_view name, std::vector<std::string> newLines) {
     require(name, {Kind::Lines});
     auto& all = entry(lines_, name, "unknown input");
+    // Lines without breaks, as every file read gives them, are taken as they
+    // are: a long field is never held twice.
+    const bool hasBreaks = std::any_of(newLines.begin(), newLines.end(), [](const std::string& l) {
+        return l.find_first_of("\r\n") != std::string::npos;
+    });
     std::vector<std::string> clean;
-    for (const std::string& l : newLines) {
-        auto split = splitLines(l);
-        if (split.empty()) split.emplace_back();
-        for (auto& part : split) clean.push_back(std::move(part));
+    if (!hasBreaks) {
+        clean = std::move(newLines);
+    } else {
+        for (const std::string& l : newLines) {
+            auto split = splitLines(l);
+            if (split.empty()) split.emplace_back();
+            for (auto& part : split) clean.push_back(std::move(part));
+        }
     }
     if (all == clean) return;
     all = std::move(clean);

@@ -50,6 +50,7 @@ struct Control {
     std::string partner{};       // options: the other option of its pair (filled in by the registry)
     bool rightAligned = false; // text right-aligned in the field (counts, kilowatts)
     bool sameRow = false;      // stands on the row of the input before it, not below it
+    std::string inCaptionOf{};   // the box whose caption it stands in ("CheckBox47" for Edit214)
 };
 
 // A frame, strip or panel that holds inputs, for the window's layout.

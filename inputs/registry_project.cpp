@@ -103,8 +103,8 @@ std::vector<Control> projectControls() {
         box("CheckBox56", "緊急連絡体制", true, kFlag),
         box("CheckBox57", "検査計画", true, kFlag),
         box("CheckBox58", "引渡計画", true, kFlag),
-        text("Edit214", "", "****/**/**", kFlagClick).centred(),
-        list("ComboBox96", "", "1", numbers(1, 7), kFlag).sameRow(),
+        text("Edit214", "", "****/**/**", kFlagClick).centred().inCaptionOf("CheckBox47"),
+        list("ComboBox96", "", "1", numbers(1, 7), kFlag).sameRow().inCaptionOf("CheckBox47"),
         box("CheckBox59", "日曜日を着色する", true, kNone),
         box("CheckBox81", "仕切りページを使う", true, kFlag),
     });

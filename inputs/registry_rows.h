@@ -22,6 +22,7 @@ struct Row {
     Row& sameRow() { control.sameRow = true; return *this; }
     Row& hidden() { control.hidden = true; return *this; }
     Row& alsoInSettings() { control.files |= kept_in::kSettingsFile; return *this; }
+    Row& inCaptionOf(std::string box) { control.inCaptionOf = std::move(box); return *this; }
 };
 
 inline Row text(std::string name, std::string label, std::string value, unsigned reactions) {

@@ -20,6 +20,16 @@ struct SheetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A value a cell refused (too long, a formula that is none, ...): what()
+// says why; the cell and the value as given come with it, so the export can
+// tell the user where the value came from.
+struct ValueError : SheetError {
+    ValueError(const std::string& why, std::string cell, std::string_view value)
+        : SheetError(why), cell(std::move(cell)), value(value) {}
+    std::string cell;   // "C17", or a range "C17:H17"
+    std::string value;
+};
+
 // A rectangle of cells, 1-based, first <= last.
 struct Area {
     int firstRow = 1, firstCol = 1, lastRow = 1, lastCol = 1;

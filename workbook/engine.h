@@ -151,6 +151,7 @@ private:
     const sheet::Area* mergeAt(int row, int column) const;
     template <class Store>
     void forEachValueCell(const sheet::Area&, Store store);
+    void storeValue(const sheet::Area&, std::string_view text);
     void storeEntry(Cell& cell, const TypedEntry& entry, std::string_view typed,
                     std::shared_ptr<const Formula> formula = nullptr);
     CellValue computed(int row, int column, int depth) const;

@@ -6,6 +6,7 @@
 #include "workbook/formula.h"
 #include "workbook/number_format.h"
 #include "workbook/serial_date.h"
+#include "workbook/stored_text.h"
 #include "workbook/utf8.h"
 
 namespace krb::workbook {
@@ -116,8 +117,21 @@ void EngineWorksheet::storeEntry(Cell& cell, const TypedEntry& entry, std::strin
 
 void EngineWorksheet::setValue(const sheet::Area& area, std::string_view text) {
     checkSize(area);
+    try {
+        storeValue(area, text);
+    } catch (const sheet::SheetError& e) {
+        throw sheet::ValueError(e.what(), areaName(area), text);
+    }
+}
+
+void EngineWorksheet::storeValue(const sheet::Area& area, std::string_view text) {
     checkUtf8(text, "a cell value");
+    if (const std::size_t length = storedLength(text); length > kCellTextLimit)
+        throw sheet::SheetError("a cell holds at most " + std::to_string(kCellTextLimit) + " characters, not " +
+                                std::to_string(length));
     TypedEntry entry = readAsTyped(text);
+    if (entry.kind == TypedEntry::Kind::Formula && !xmlCarries(text))
+        throw sheet::SheetError("a formula cannot hold control characters, U+FFFE or U+FFFF");
     if (entry.kind != TypedEntry::Kind::Formula) {
         forEachValueCell(area, [&](Cell& cell, int, int) { storeEntry(cell, entry, text); });
         return;

@@ -1,20 +1,17 @@
 #include "workbook/xlsx_writer.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include <xlsxwriter.h>
 
+#include "storage/replace_file.h"
 #include "workbook/address.h"
 #include "workbook/engine.h"
+#include "workbook/stored_text.h"
 #include "workbook/xlsx_format.h"
 
 namespace krb::workbook {
@@ -117,13 +114,16 @@ private:
         lxw_error error = LXW_NO_ERROR;
         switch (cell.kind) {
             case Cell::Kind::Empty: error = worksheet_write_blank(out_, r, c, format); break;
-            case Cell::Kind::Text: error = worksheet_write_string(out_, r, c, cell.text.c_str(), format); break;
+            case Cell::Kind::Text:
+                error = worksheet_write_string(out_, r, c, storedText(cell.text).c_str(), format);
+                break;
             case Cell::Kind::Number: error = worksheet_write_number(out_, r, c, cell.number, format); break;
             case Cell::Kind::Formula: {
                 CellValue v = sheet_.result(row, column);
                 error = v.kind == CellValue::Kind::Number
                             ? worksheet_write_formula_num(out_, r, c, cell.text.c_str(), format, v.number)
-                            : worksheet_write_formula_str(out_, r, c, cell.text.c_str(), format, v.text.c_str());
+                            : worksheet_write_formula_str(out_, r, c, cell.text.c_str(), format,
+                                                          storedText(v.text).c_str());
                 break;
             }
         }
@@ -154,42 +154,37 @@ private:
     FormatCache& formats_;
 };
 
+// The whole workbook into the file at `file`, which stands in for `path`.
+void writeFile(const EngineWorkbook& book, const std::string& file, const std::string& path) {
+    lxw_workbook* out = workbook_new(file.c_str());
+    if (!out) throw storage::cannotWrite(path, errno ? errno : ENOMEM);
+    try {
+        setDefaultFont(out);
+        FormatCache formats(out, book.styles());
+        for (int n = 1; n <= book.sheetsCount(); ++n) {
+            const EngineWorksheet& sheet = book.sheet(n);
+            lxw_worksheet* worksheet = workbook_add_worksheet(out, sheet.name().c_str());
+            if (!worksheet) throw sheet::SheetError("cannot add sheet \"" + sheet.name() + "\" to " + path);
+            SheetWriter(worksheet, sheet, formats).write();
+        }
+    } catch (...) {
+        workbook_close(out);
+        throw;
+    }
+    // The library's own text for a failed write is its zip step's; the
+    // system's reason ("No space left on device") is what the user needs.
+    errno = 0;
+    if (const lxw_error error = workbook_close(out); error != LXW_NO_ERROR)
+        throw errno ? storage::cannotWrite(path, errno) : storage::cannotWrite(path, lxw_strerror(error));
+}
+
 }  // namespace
 
 void writeXlsx(const EngineWorkbook& book, const std::string& path) {
-    namespace fs = std::filesystem;
-    std::string temp = path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) throw sheet::SheetError("cannot write " + path + ": " + std::strerror(errno));
-    mode_t mask = ::umask(0);  // the saved file gets the usual permissions, not the temporary file's
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
     try {
-        lxw_workbook* file = workbook_new(temp.c_str());
-        if (!file) throw sheet::SheetError("cannot write " + path);
-        try {
-            setDefaultFont(file);
-            FormatCache formats(file, book.styles());
-            for (int n = 1; n <= book.sheetsCount(); ++n) {
-                const EngineWorksheet& sheet = book.sheet(n);
-                lxw_worksheet* out = workbook_add_worksheet(file, sheet.name().c_str());
-                if (!out) throw sheet::SheetError("cannot add sheet \"" + sheet.name() + "\" to " + path);
-                SheetWriter(out, sheet, formats).write();
-            }
-        } catch (...) {
-            workbook_close(file);
-            throw;
-        }
-        check(workbook_close(file), "cannot write " + path);
-        fs::rename(temp, path);
-    } catch (const fs::filesystem_error& e) {
-        fs::remove(temp);
-        throw sheet::SheetError("cannot write " + path + ": " + e.code().message());
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        throw;
+        storage::replaceFile(path, [&](const std::string& temporaryPath) { writeFile(book, temporaryPath, path); });
+    } catch (const storage::FileError& e) {
+        throw sheet::SheetError(e.what());
     }
 }
 

@@ -1,17 +1,26 @@
 #include "app/cli/command_line.h"
 
+#include <charconv>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 
 #include "export/export_run.h"
-#include "print/interrupt_stop.h"
-#include "print/pdf_export.h"
-#include "workbook/application.h"
 #include "files/project_file.h"
 #include "files/settings_file.h"
 #include "files/settings_location.h"
+#include "inputs/input_caption.h"
+#include "print/interrupt_stop.h"
+#include "print/pdf_export.h"
+#include "workbook/application.h"
+#include "workbook/utf8.h"
+
+#ifndef KANROBE_VERSION
+#define KANROBE_VERSION "unknown"
+#endif
 
 namespace krb::cli {
 
@@ -19,33 +28,62 @@ const char* const kUsage =
     "usage: kanrobe [PROJECT.kpl]\n"
     "       kanrobe [--export OUT.xlsx] [--pdf OUT.pdf] [--settings-dir DIR] [--today Y/M/D]\n"
     "               [--set NAME=VALUE]... [--save-as PATH] [--save-settings] [PROJECT.kpl]\n"
-    "The second form, with --export, --pdf, --save-as or --save-settings, runs without a window.\n"
-    "--pdf prints the workbook to a PDF through LibreOffice (libreoffice-calc-nogui).\n"
-    "The settings file krb.ini is DIR/krb.ini with --settings-dir DIR; otherwise the one beside\n"
-    "the program when it exists there and that folder is writable; otherwise\n"
-    "$XDG_CONFIG_HOME/kanrobe/krb.ini (~/.config/kanrobe/krb.ini).\n";
+    "       kanrobe --list-inputs | --help | --version\n"
+    "The second form, with --export, --pdf, --save-as or --save-settings, runs without a window.\n";
 
 namespace {
 
+const char* const kOptions =
+    "\n"
+    "Without --export, --pdf, --save-as or --save-settings the window opens, with\n"
+    "PROJECT.kpl when one is given. With any of them Kanrobe runs without a window: it\n"
+    "reads the settings file, then PROJECT.kpl and the settings file again, applies each\n"
+    "--set in order, then saves the project, the settings, the workbook and the PDF, in\n"
+    "that order.\n"
+    "\n"
+    "Options:\n"
+    "  --export OUT.xlsx    export the construction plan workbook to OUT.xlsx\n"
+    "  --pdf OUT.pdf        print the workbook to OUT.pdf through LibreOffice\n"
+    "                       (Debian package libreoffice-calc-nogui)\n"
+    "  --save-as PATH       save the project as if PATH were chosen in the save dialog:\n"
+    "                       PATH.kpl (or PATH when it ends in kpl) and the dated backup\n"
+    "  --save-settings      write the settings file krb.ini\n"
+    "  --set NAME=VALUE     set one input (repeatable): the text of an Edit or ComboBox,\n"
+    "                       0 or 1 for a CheckBox or RadioButton, the lines of a Memo\n"
+    "                       separated by newlines; --list-inputs shows every NAME\n"
+    "  --settings-dir DIR   read and write krb.ini in DIR\n"
+    "  --today Y/M/D        the date taken as today for the document date\n"
+    "  --list-inputs        print every input: name, kind, screen and caption\n"
+    "  -h, --help           print this help\n"
+    "  --version            print the version\n"
+    "  --                   the next argument is the project file, even if it starts with -\n"
+    "\n"
+    "--set and --today need --export, --pdf, --save-as or --save-settings.\n";
+
+const char* const kExitCodes =
+    "\n"
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  a file could not be read or written, or the export failed; the message says\n"
+    "     which file, line or input, and nothing after the failure is written\n"
+    "  2  bad usage\n";
+
 Date parseDate(const std::string& text) {
-    Date d;
-    char slash1 = 0, slash2 = 0;
-    std::size_t pos = 0;
-    try {
-        d.year = std::stoi(text, &pos);
-        slash1 = text.at(pos);
-        std::string rest = text.substr(pos + 1);
-        d.month = std::stoi(rest, &pos);
-        slash2 = rest.at(pos);
-        std::string tail = rest.substr(pos + 1);
-        d.day = std::stoi(tail, &pos);
-        if (pos != tail.size()) throw std::invalid_argument("");
-    } catch (const std::exception&) {
-        throw std::invalid_argument("--today wants Y/M/D, not " + text);
+    const auto bad = [&] { return std::invalid_argument("--today wants a real date Y/M/D, not \"" + text + "\""); };
+    int parts[3] = {};
+    std::string_view rest = text;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && !rest.starts_with('/')) throw bad();
+        if (i > 0) rest.remove_prefix(1);
+        if (rest.empty() || rest.front() < '0' || rest.front() > '9') throw bad();  // digits only, no sign
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), parts[i]);
+        if (error != std::errc()) throw bad();
+        rest.remove_prefix(std::size_t(end - rest.data()));
     }
-    if (slash1 != '/' || slash2 != '/' || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31)
-        throw std::invalid_argument("--today wants Y/M/D, not " + text);
-    return d;
+    const std::chrono::year_month_day date{std::chrono::year(parts[0]), std::chrono::month(unsigned(parts[1])),
+                                           std::chrono::day(unsigned(parts[2]))};
+    if (!rest.empty() || parts[0] < 1 || parts[0] > 9999 || !date.ok()) throw bad();
+    return {parts[0], parts[1], parts[2]};
 }
 
 Date systemToday() {
@@ -54,17 +92,41 @@ Date systemToday() {
     return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
 }
 
+bool asksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& a : args) {
+        if (a == "--") return false;
+        if (a == "-h" || a == "--help") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Options parse(const std::vector<std::string>& args) {
     Options o;
+    if (asksForHelp(args)) {  // whatever else is given; --settings-dir names the file in use
+        o.help = true;
+        for (std::size_t i = 0; i + 1 < args.size() && args[i] != "--"; ++i)
+            if (args[i] == "--settings-dir") o.settingsDir = args[i + 1];
+        return o;
+    }
+    std::set<std::string> seen;
     auto needValue = [&](std::size_t& i) -> const std::string& {
-        if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
+        const std::string& option = args[i];
+        if (i + 1 >= args.size() || args[i + 1].empty()) throw std::invalid_argument(option + " needs a value");
+        if (option != "--set" && !seen.insert(option).second) throw std::invalid_argument(option + " is given twice");
         return args[++i];
     };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--export") {
+        if (optionsEnded || a.size() < 2 || a[0] != '-') {
+            if (!o.projectFile.empty()) throw std::invalid_argument("more than one project file");
+            if (a.empty()) throw std::invalid_argument("an empty project file name");
+            o.projectFile = a;
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--export") {
             o.exportPath = needValue(i);
         } else if (a == "--pdf") {
             o.pdfPath = needValue(i);
@@ -76,27 +138,51 @@ Options parse(const std::vector<std::string>& args) {
             const std::string& kv = needValue(i);
             const auto eq = kv.find('=');
             if (eq == std::string::npos || eq == 0) throw std::invalid_argument("--set wants NAME=VALUE");
+            if (!workbook::decodeUtf8(kv)) throw std::invalid_argument("--set " + kv.substr(0, eq) + ": the value is not UTF-8 text");
             o.sets.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
         } else if (a == "--save-as") {
             o.saveAsPath = needValue(i);
         } else if (a == "--save-settings") {
             o.saveSettings = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a.starts_with("--")) {
-            throw std::invalid_argument("unknown option " + a);
-        } else if (o.projectFile.empty()) {
-            o.projectFile = a;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--list-inputs") {
+            o.listInputs = true;
         } else {
-            throw std::invalid_argument("more than one project file");
+            throw std::invalid_argument("unknown option " + a);
         }
     }
+    // Nothing given is silently dropped.
+    if (!o.headless() && !o.sets.empty())
+        throw std::invalid_argument("--set needs --export, --pdf, --save-as or --save-settings");
+    if (!o.headless() && o.today) throw std::invalid_argument("--today needs --export, --pdf, --save-as or --save-settings");
+    if ((o.version || o.listInputs) && args.size() > 1)
+        throw std::invalid_argument(std::string(o.version ? "--version" : "--list-inputs") + " takes no other arguments");
     return o;
+}
+
+int printText(const Options& options, const std::string& executablePath, std::ostream& out) {
+    if (options.help) {
+        out << kUsage << kOptions
+            << "\nThe settings file krb.ini is DIR/krb.ini with --settings-dir DIR; otherwise the one\n"
+               "beside the program when it exists there and that folder is writable; otherwise\n"
+               "$XDG_CONFIG_HOME/kanrobe/krb.ini (~/.config/kanrobe/krb.ini).\n"
+               "Settings file in use: "
+            << settingsFolderFor(options, executablePath) << "krb.ini\n"
+            << kExitCodes;
+    } else if (options.version) {
+        out << "kanrobe " << KANROBE_VERSION << '\n';
+    } else if (options.listInputs) {
+        for (const Control& control : controls())
+            out << control.name << '\t' << kindName(control.kind) << '\t' << screenName(control.screen) << '\t'
+                << inputCaption(control) << '\n';
+    }
+    return 0;
 }
 
 void applySet(Form& form, const std::string& name, const std::string& value) {
     const Control* control = findControl(name);
-    if (!control) throw std::invalid_argument("no input named " + name);
+    if (!control) throw std::invalid_argument("no input named " + name + " (--list-inputs shows them all)");
     switch (control->kind) {
     case Kind::Text:
     case Kind::List:
@@ -128,23 +214,28 @@ std::string settingsFolderFor(const Options& options, const std::string& executa
 int runHeadless(const Options& options, const std::string& executablePath) {
     Form form;
     const std::string settingsFolder = settingsFolderFor(options, executablePath);
-    auto readSettings = [&] {
-        form.strFilePath = settingsFolder;
-        try {
-            files::Button3Click(form);
-        } catch (const std::exception& e) {
-            std::cerr << "kanrobe: " << e.what() << '\n';  // the window would show it and go on
-        }
+    auto fail = [](const std::string& message) {
+        std::cerr << "kanrobe: " << message << '\n';
+        return 1;
     };
-    // 1. Window creation; the settings folder stands in for the executable's.
-    form.FormCreate(options.today.value_or(systemToday()), executablePath, readSettings);
 
-    // 2. The command-line open: project file, then the settings file again.
-    if (!options.projectFile.empty()) {
-        form.FileName = options.projectFile;
-        form.Button1Click();
-        files::Button2Click(form);
-        readSettings();
+    // A file that cannot be read ends the run before anything is written: a
+    // later save would put the defaults in place of what was not read.
+    try {
+        // 1. Window creation; the settings folder stands in for the executable's.
+        form.FormCreate(options.today.value_or(systemToday()), executablePath, [&] {
+            form.strFilePath = settingsFolder;
+            files::Button3Click(form);
+        });
+        // 2. The command-line open: project file, then the settings file again.
+        if (!options.projectFile.empty()) {
+            form.FileName = options.projectFile;
+            form.Button1Click();
+            files::Button2Click(form);
+            files::Button3Click(form);
+        }
+    } catch (const std::exception& e) {
+        return fail(e.what());
     }
 
     // 3. --set, in order.
@@ -158,22 +249,19 @@ int runHeadless(const Options& options, const std::string& executablePath) {
     }
 
     // 4. Save does nothing at all without a job name; here that must not pass for success.
-    if (!options.saveAsPath.empty() && form.text("Edit55").empty()) {
-        std::cerr << "kanrobe: the job name (Edit55) is empty, so the project is not saved\n";
-        return 1;
-    }
+    if (!options.saveAsPath.empty() && form.text("Edit55").empty())
+        return fail("the job name (Edit55) is empty, so the project is not saved");
     try {
         if (!options.saveAsPath.empty()) files::saveProjectAs(form, options.saveAsPath);  // 4.
         if (options.saveSettings) files::Button79Click(form);                              // 5.
     } catch (const std::exception& e) {
-        std::cerr << "kanrobe: " << e.what() << '\n';
-        return 1;
+        return fail(e.what());
     }
 
     if (!options.exportPath.empty() || !options.pdfPath.empty()) {  // 6.
         ExportedWorkbook result = Button128Click(form, [] { return workbook::createApplication(); });
         if (!result.workbook) {
-            std::cerr << kExportFailedMessage << '\n';
+            std::cerr << failureMessage(result) << '\n';
             return 1;
         }
         try {
@@ -183,8 +271,7 @@ int runHeadless(const Options& options, const std::string& executablePath) {
                 print::exportPdf(*result.workbook, options.pdfPath, {.stop = interrupt.token()});
             }
         } catch (const std::exception& e) {
-            std::cerr << "kanrobe: " << e.what() << '\n';
-            return 1;
+            return fail(e.what());
         }
     }
     return 0;

@@ -1,7 +1,9 @@
-// The command line: the window, or the headless run of design order
-// (creation, project open, --set, --save-as, --save-settings, --export, --pdf).
+// The command line: the window, the headless run of design order (creation,
+// project open, --set, --save-as, --save-settings, --export, --pdf), or a
+// text printed (--help, --version, --list-inputs).
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,16 +20,23 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> sets;  // --set NAME=VALUE
     std::string saveAsPath;              // --save-as PATH
     bool saveSettings = false;           // --save-settings
-    bool help = false;                   // --help: the usage and the settings file in use
     std::string projectFile;             // positional PROJECT.kpl
     std::string pdfPath;                 // --pdf OUT.pdf
+    bool help = false;                   // -h, --help: the usage and the settings file in use
+    bool version = false;                // --version
+    bool listInputs = false;             // --list-inputs
 
     bool headless() const { return !exportPath.empty() || !pdfPath.empty() || !saveAsPath.empty() || saveSettings; }
+    bool printsText() const { return help || version || listInputs; }
 };
 
 // Throws std::invalid_argument with a short reason on bad usage.
 Options parse(const std::vector<std::string>& args);
 extern const char* const kUsage;
+
+// --help, --version or --list-inputs to `out`; returns the exit code (0).
+// The help names the settings file read by default, beside the executable.
+int printText(const Options& options, const std::string& executablePath, std::ostream& out);
 
 // Applies one --set: text for Edit/ComboBox, "0"/"1" for boxes and options
 // (as the project file reader does), newline-separated lines for a Memo.
@@ -38,7 +47,8 @@ void applySet(Form& form, const std::string& name, const std::string& value);
 // user's configuration folder (files/settings_location.h).
 std::string settingsFolderFor(const Options& options, const std::string& executablePath);
 
-// The headless run; returns the process exit code.
+// The headless run; returns the process exit code. Every failure is printed
+// to standard error and ends the run with 1 before the next file is written.
 int runHeadless(const Options& options, const std::string& executablePath);
 
 }  // namespace krb::cli

@@ -25,10 +25,7 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
         return 2;
     }
     const std::string executable = executablePath(argv).string();
-    if (options.help) {
-        std::cout << kUsage << "Settings file in use: " << settingsFolderFor(options, executable) << "krb.ini\n";
-        return 0;
-    }
+    if (options.printsText()) return printText(options, executable, std::cout);
     if (options.headless()) return runHeadless(options, executable);
     return showWindow(options);
 }

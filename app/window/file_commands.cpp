@@ -1,5 +1,7 @@
 #include "app/window/file_commands.h"
 
+#include <QMessageBox>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include "app/window/qt_text.h"
 #include "app/window/save_dialog.h"
 #include "app/window/window_texts.h"
+#include "files/file_error.h"
 #include "files/project_file.h"
 #include "files/settings_file.h"
 
@@ -71,15 +74,30 @@ bool FileCommands::openRecent(const QString& path) {
     return readProject(path.toStdString());
 }
 
+// A damaged file is not taken as the job's file: Save then asks where,
+// rather than writing the partly read job over it.
 bool FileCommands::readProject(const std::string& path) {
     form_.FileName = path;
-    files::Button2Click(form_);
-    if (QFileInfo(qt(path)).isFile()) adopt(path);
+    if (!readProjectFile()) {
+        markSaved();
+        return false;
+    }
+    adopt(path);
     return true;
 }
 
-void FileCommands::openedFromCommandLine(const std::string& path) {
-    if (QFileInfo(qt(path)).isFile()) adopt(QFileInfo(qt(path)).absoluteFilePath().toStdString());
+bool FileCommands::readProjectFile() {
+    try {
+        files::Button2Click(form_);
+        return true;
+    } catch (const files::FileError& e) {
+        QMessageBox::warning(window_, window_->windowTitle(), QString(text::kProjectNotRead) + "\n\n" + qt(e.what()));
+        return false;
+    }
+}
+
+void FileCommands::openedFromCommandLine(const std::string& path, bool readWhole) {
+    if (readWhole) adopt(QFileInfo(qt(path)).absoluteFilePath().toStdString());
     else markSaved();
 }
 
@@ -160,21 +178,31 @@ bool FileCommands::writeTo(const std::string& chosenPath) {
 bool FileCommands::readSettings() {
     try {
         files::Button3Click(form_);
+        settingsUnread_ = false;
         return true;
     } catch (const std::exception& e) {
-        showError(window_, QString(text::kCannotReadSettings).arg(qt(files::settingsPath(form_))), e);
+        settingsUnread_ = true;
+        if (e.what() != settingsErrorShown_) {  // read again after an open: said already
+            settingsErrorShown_ = e.what();
+            showError(window_, QString(text::kCannotReadSettings).arg(qt(files::settingsPath(form_))), e);
+        }
         return false;
     }
 }
 
 bool FileCommands::saveSettings() {
     const QString path = QDir::toNativeSeparators(qt(files::settingsPath(form_)));
+    if (settingsUnread_ && QMessageBox::warning(window_, window_->windowTitle(),
+                                                QString(text::kSettingsNotRead) + "\n" + path,
+                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return false;
     try {
         files::Button79Click(form_);
     } catch (const std::exception& e) {
         showError(window_, QString(text::kCannotSaveSettings).arg(path) + "\n" + text::kCheckFolder, e);
         return false;
     }
+    settingsUnread_ = false;
     showInformation(window_, QString(text::kSettingsSaved).arg(path));
     return true;
 }

@@ -32,9 +32,14 @@ public:
     bool save();                            // N3Click: the open project file, else as chosen in the dialog
     bool saveAs();                          // always asks where
     bool saveSettings();                    // Button4Click
-    bool readSettings();                    // Button3Click; shows a read error and goes on
+    // Button3Click; shows a read error once and goes on. A later saveSettings
+    // asks before it replaces a file that was not read to its end.
+    bool readSettings();
+    // Button2Click on form.FileName. A file that cannot be read to its end
+    // shows a warning naming the file and line; what was read stays.
+    bool readProjectFile();
     // After the command-line open has read `path`.
-    void openedFromCommandLine(const std::string& path);
+    void openedFromCommandLine(const std::string& path, bool readWhole);
 
     // The project file the job was last saved to or opened from; empty for a new job.
     const std::string& projectPath() const { return projectPath_; }
@@ -59,6 +64,8 @@ signals:
     void saved(const QString& path);
 
 private:
+    bool settingsUnread_ = false;
+    std::string settingsErrorShown_;  // a read error is shown once, not again after an open
     bool confirmDiscard() const;
     bool writeTo(const std::string& chosenPath);
     bool saveWithDialog(const QString& startPath);

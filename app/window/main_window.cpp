@@ -360,7 +360,7 @@ void Tkoujikeikaku::Button128Click() {
         files_->keepingSavedState(  // the overall schedule may write its start date
             [&] { result = krb::Button128Click(*form_, [] { return workbook::createApplication(); }); });
         if (!result.workbook) {
-            showInformation(this, qt(kExportFailedMessage));
+            showInformation(this, qt(failureMessage(result)));
             return;
         }
         saveAndOpenWorkbook(*result.workbook, answer.written, this, opener_);
@@ -377,9 +377,10 @@ void Tkoujikeikaku::Button4Click() { guarded([this] { files_->saveSettings(); })
 void Tkoujikeikaku::openFromCommandLine(const std::string& projectFile) {
     form_->FileName = projectFile;
     form_->Button1Click();
-    guarded([this] { files::Button2Click(*form_); });
-    files_->readSettings();
-    files_->openedFromCommandLine(projectFile);
+    bool readWhole = false;
+    guarded([&] { readWhole = files_->readProjectFile(); });
+    guarded([this] { files_->readSettings(); });
+    files_->openedFromCommandLine(projectFile, readWhole);
 }
 
 void Tkoujikeikaku::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 // --set, --save-as, --save-settings).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,8 +83,11 @@ protected:
         std::ifstream in(path(name), std::ios::binary);
         return files::decodeLines(std::string(std::istreambuf_iterator<char>(in), {}));
     }
+    // The run with a 2024/7/15 document date and, unless given, the test's settings folder.
     int run(Args args) const {
-        args.insert(args.begin(), {"--settings-dir", path("settings"), "--today", "2024/7/15"});
+        if (std::find(args.begin(), args.end(), "--settings-dir") == args.end())
+            args.insert(args.begin(), {"--settings-dir", path("settings")});
+        args.insert(args.begin(), {"--today", "2024/7/15"});
         return runHeadless(parse(args), path("bin/kanrobe"));
     }
 
@@ -134,10 +138,15 @@ TEST_F(HeadlessRun, FailuresExitNonZeroAndWriteNothing) {
     EXPECT_FALSE(fs::exists(path("job[2024715].bak")));
 }
 
-TEST_F(HeadlessRun, BrokenSettingsFileStillRuns) {
-    std::ofstream(path("settings/krb.ini"), std::ios::binary) << "only\r\ntwo\r\n";
-    EXPECT_EQ(run({"--set", "Edit55=x", "--save-as", path("job")}), 0);
-    EXPECT_EQ(linesOf("job.kpl").at(0), "only");  // what was read before the error stays
+// Saving after a settings file that could not be read would put defaults in
+// place of what was not read: the run ends first.
+TEST_F(HeadlessRun, BrokenSettingsFileEndsTheRunBeforeAnythingIsWritten) {
+    const std::string broken = "only\r\ntwo\r\n";
+    std::ofstream(path("settings/krb.ini"), std::ios::binary) << broken;
+    EXPECT_EQ(run({"--set", "Edit55=x", "--save-as", path("job"), "--save-settings"}), 1);
+    EXPECT_FALSE(fs::exists(path("job.kpl")));
+    std::ifstream in(path("settings/krb.ini"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
 }
 
 }  // namespace

@@ -231,6 +231,39 @@ TEST(ExportRun, FailureRestoresTheWindowAndReturnsNothing) {
     }
 }
 
+// The line under the fixed message: the sheet and, when an input's value was
+// at fault, its caption, name and value.
+TEST(ExportRun, FailureNamesTheSheetAndTheInputAtFault) {
+    const std::string longName(40000, 'x');
+    const struct {
+        std::vector<std::pair<std::string, std::string>> changes;
+        std::string failure;
+    } cases[] = {
+        {{{"ComboBox10", "abc"}}, "sheet 1 \"表紙\": 色No. (ComboBox10) \"abc\": not a whole number"},
+        {{{"ComboBox10", "99"}}, "sheet 1 \"表紙\": 色No. (ComboBox10) \"99\": not a colour index: 99"},
+        {{{"Edit55", longName}},
+         "sheet 1 \"表紙\", cell C17:H17: 工 事 名 (Edit55) \"" + std::string(40, 'x') +
+             "…\" (40000 characters): a cell holds at most 32767 characters, not 40000"},
+        {{{"Edit1", "=1+"}}, "sheet 1 \"表紙\", cell C43:H43: 会 社 名 (Edit1) \"=1+\": not a valid formula: \"=1+\""},
+        {{{"RadioButton2", "1"}, {"CheckBox1", "1"}, {"Edit4", "空調"}, {"Memo2", longName}},
+         "sheet 4 \"1.設備概要\", cell E8: その他設備用 1 (Memo2) \"" + std::string(40, 'x') +
+             "…\" (40000 characters): a cell holds at most 32767 characters, not 40000"},
+    };
+    for (const auto& c : cases) {
+        StartedForm form;
+        tickOnly(form, {"CheckBox44"});
+        for (const auto& [name, value] : c.changes) {
+            if (name.starts_with("Memo")) form.setLines(name, {value});
+            else if (name.starts_with("Edit") || name.starts_with("ComboBox")) form.setText(name, value);
+            else form.setChecked(name, value == "1");
+        }
+        const ExportedWorkbook result = Button128Click(form, engine());
+        EXPECT_EQ(result.workbook, nullptr);
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_EQ(failureMessage(result), std::string(kExportFailedMessage) + "\n" + c.failure);
+    }
+}
+
 TEST(ExportRun, LettersAsColourNumberFailAfterTheCoverTexts) {
     StartedForm form;
     form.setText("ComboBox10", "abc");

@@ -1,13 +1,27 @@
 // Both readers fed random and mutated files: no crash, no hang, memory
-// bounded by the file (no field gets more lines than the file has), and any
-// text read comes back unchanged when written again. Deterministic: a fixed
-// seed and a fixed number of inputs.
+// bounded by the file (no field gets more lines than the file has), a clear
+// error or none, and any text read comes back unchanged when written again.
+// Deterministic: fixed seeds and a fixed number of inputs.
+//
+// KANROBE_FUZZ_INPUTS=N runs N inputs in all instead (the long run of
+// bench/reader_fuzz.sh); then an input that crashes the readers or keeps
+// them busy for a minute is saved as reader-crash.bin or reader-hang.bin in
+// the working folder before the program ends.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "files/project_file.h"
@@ -22,6 +36,53 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr int kInputsPerSeed = 1500;
+
+// ---- the long run's record of the input being read
+
+std::mutex inputMutex;
+std::string currentInput;
+std::atomic<long> inputsTried{0};
+
+void saveInput(const char* file) {
+    const int fd = ::open(file, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return;
+    const ssize_t written = ::write(fd, currentInput.data(), currentInput.size());
+    (void)written;
+    ::close(fd);
+}
+
+extern "C" void saveCrashingInput(int signal) {
+    saveInput("reader-crash.bin");
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Saves the input the readers are stuck on and ends the program.
+void watchForHangs() {
+    std::thread([] {
+        constexpr auto kHang = std::chrono::seconds(60);
+        long last = -1;
+        auto since = std::chrono::steady_clock::now();
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const long now = inputsTried;
+            if (now != last) {
+                last = now;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > kHang) {
+                std::lock_guard lock(inputMutex);
+                saveInput("reader-hang.bin");
+                std::fprintf(stderr, "hang on input %ld\n", now);
+                std::_Exit(3);
+            }
+        }
+    }).detach();
+}
+
+void recordInput(const std::string& bytes) {
+    std::lock_guard lock(inputMutex);
+    currentInput = bytes;
+}
 
 class Mutator {
 public:
@@ -111,17 +172,31 @@ TEST(ReaderFuzz, RandomAndMutatedFiles) {
     settingsForm.strFilePath = dir.string() + "/";
     const std::string settingsFile = settingsPath(settingsForm);
 
-    int tried = 0;
+    const std::vector<std::string> seedFiles = seeds();
+    const char* longRun = std::getenv("KANROBE_FUZZ_INPUTS");
+    const long perSeed = longRun ? std::atol(longRun) / long(seedFiles.size()) + 1 : kInputsPerSeed;
+    if (longRun) {
+        for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, saveCrashingInput);
+        watchForHangs();
+    }
+
+    long tried = 0;
     unsigned seedNumber = 0;
-    for (const std::string& seed : seeds()) {
+    for (const std::string& seed : seedFiles) {
         Mutator mutator(20240715 + seedNumber++);
-        for (int n = 0; n < kInputsPerSeed; ++n, ++tried) {
+        for (long n = 0; n < perSeed; ++n, inputsTried = ++tried) {
             const std::string bytes = mutator.mutate(seed);
+            if (longRun) recordInput(bytes);
+            if (longRun && tried % 100000 == 0) std::printf("%ld inputs\n", tried), std::fflush(stdout);
             const Lines lines = decodeLines(bytes);
             ASSERT_EQ(decodeLines(encodeLines(lines)), lines) << "input " << tried;
 
             Form project;
-            applyProjectLines(project, lines);
+            try {
+                readProject(project, bytes);
+            } catch (const FileError& e) {
+                ASSERT_FALSE(std::string(e.what()).empty()) << "input " << tried;
+            }
             ASSERT_LE(memoLines(project), lines.size()) << "input " << tried;
 
             std::ofstream(settingsFile, std::ios::binary | std::ios::trunc) << bytes;
@@ -136,8 +211,8 @@ TEST(ReaderFuzz, RandomAndMutatedFiles) {
         }
     }
     std::filesystem::remove_all(dir);
-    RecordProperty("inputs", tried);
-    std::printf("fed %d inputs to both readers\n", tried);
+    RecordProperty("inputs", std::to_string(tried));
+    std::printf("fed %ld inputs to both readers\n", tried);
 }
 
 }  // namespace

@@ -1,23 +1,26 @@
 // The project file: its layout, round trips through the bytes on disk, the
-// reader's silent stop, the save paths and saves that must not destroy the
+// reader's stop at the first error (what it set stays set, the error names
+// the file and line), the save paths and saves that must not destroy the
 // previous good file.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "files/project_file.h"
 #include "files/text_codec.h"
 #include "files/utf.h"
+#include "files/whole_file.h"
 #include "inputs/form.h"
 #include "inputs/registry.h"
+#include "tests/core/file_size_limit.h"
 
 namespace krb::files {
 namespace {
@@ -50,8 +53,9 @@ std::string readBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void writeBytes(const std::string& path, const std::string& bytes) {
+const std::string& writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+    return path;
 }
 
 void setDocumentDate(Form& form) {
@@ -169,7 +173,7 @@ TEST(ProjectFile, RoundTripsEveryInputOfTheFile) {
     } cases[] = {{Form(), changedForm()}, {changedForm(), Form()}};
     for (const auto& c : cases) {
         Form loaded = c.loadedInto;
-        applyProjectLines(loaded, decodeLines(encodeLines(projectLines(c.saved))));
+        readProject(loaded, encodeLines(projectLines(c.saved)));
         EXPECT_EQ(differences(c.saved, loaded), std::vector<std::string>{});
     }
 }
@@ -180,7 +184,7 @@ TEST(ProjectFile, LeavesInputsOutsideTheFileAlone) {
     loaded.setChecked("CheckBox81", !loaded.checked("CheckBox81"));
     for (const TradeBlock& block : tradeBlocks()) loaded.setLines(block.lines, {"old"});
     const Form before = loaded;
-    applyProjectLines(loaded, projectLines(changedForm()));
+    readProject(loaded, encodeLines(projectLines(changedForm())));
     std::vector<std::string> changed = differences(before, loaded);
     std::vector<std::string> expected = projectInputs();
     std::sort(changed.begin(), changed.end());
@@ -232,19 +236,33 @@ struct Edited {
     Form saved = changedForm();
     Lines lines = projectLines(saved);
     Form loaded;
-    void read() { applyProjectLines(loaded, lines); }
+    // The reader's error, or "" when it read the whole file.
+    std::string read() {
+        try {
+            readProject(loaded, encodeLines(lines));
+            return {};
+        } catch (const FileError& e) {
+            return e.what();
+        }
+    }
 };
 
 // Index of the count line of block 1 (line 256).
 constexpr std::size_t kFirstCount = 255;
 
-TEST(ProjectReader, StopsSilentlyWhereTheFileEnds) {
-    Edited file;
-    file.lines.resize(100);
-    file.read();
-    EXPECT_EQ(file.loaded.text("Edit204"), file.saved.text("Edit204"));
-    EXPECT_EQ(file.loaded.text("Edit205"), Form().text("Edit205"));
-    EXPECT_EQ(file.loaded.checked("CheckBox4"), Form().checked("CheckBox4"));
+TEST(ProjectReader, StopsWhereTheFileEndsKeepingWhatItRead) {
+    const struct {
+        std::size_t lines;
+        std::string error;
+    } cases[] = {{100, "the file ends after line 100, before its last value"}, {0, "the file is empty"}};
+    for (const auto& c : cases) {
+        Edited file;
+        file.lines.resize(c.lines);
+        EXPECT_EQ(file.read(), c.error);
+        EXPECT_EQ(file.loaded.text("Edit204"), c.lines ? file.saved.text("Edit204") : Form().text("Edit204"));
+        EXPECT_EQ(file.loaded.text("Edit205"), Form().text("Edit205"));
+        EXPECT_EQ(file.loaded.checked("CheckBox4"), Form().checked("CheckBox4"));
+    }
 }
 
 TEST(ProjectReader, BlankCountLinesMeanTwoLines) {
@@ -252,7 +270,7 @@ TEST(ProjectReader, BlankCountLinesMeanTwoLines) {
         Edited file;
         file.lines[kFirstCount] = count;
         file.lines.insert(file.lines.begin() + kFirstCount + 1, {"a", "b"});
-        file.read();
+        EXPECT_EQ(file.read(), "");
         EXPECT_EQ(differences(file.saved, file.loaded), std::vector<std::string>{"Memo2"});
         EXPECT_EQ(file.loaded.lines("Memo2"), (Lines{"a", "b"})) << "count \"" << count << "\"";
     }
@@ -264,7 +282,7 @@ TEST(ProjectReader, CountsBelowZeroEmptyTheField) {
         file.loaded.setLines("Memo2", {"old"});
         file.lines[kFirstCount] = count;
         if (count == "+0") file.lines.insert(file.lines.begin() + kFirstCount + 1, "only");
-        file.read();
+        EXPECT_EQ(file.read(), "");
         EXPECT_EQ(file.loaded.lines("Memo2"), count == "+0" ? Lines{"only"} : Lines{}) << count;
         EXPECT_EQ(file.loaded.text("Edit29"), file.saved.text("Edit29")) << count;
     }
@@ -275,7 +293,7 @@ TEST(ProjectReader, CountThatIsNoWholeNumberStopsAfterTheName) {
         Edited file;
         file.loaded.setLines("Memo2", {"old"});
         file.lines[kFirstCount] = count;
-        file.read();
+        EXPECT_EQ(file.read(), "line 256: \"" + count + "\" is not a whole number");
         EXPECT_EQ(file.loaded.text("Edit4"), file.saved.text("Edit4")) << count;
         EXPECT_EQ(file.loaded.lines("Memo2"), Lines{"old"}) << count;
         EXPECT_EQ(file.loaded.text("Edit5"), "") << count;
@@ -287,7 +305,7 @@ TEST(ProjectReader, CountRunningPastTheEndTakesTheLinesThereAre) {
     for (std::string count : {"2147483647", "400"}) {
         Edited file;
         file.lines[kFirstCount] = count;
-        file.read();
+        EXPECT_EQ(file.read(), "the file ends after line " + std::to_string(file.lines.size()) + ", before its last value");
         const Lines rest(file.lines.begin() + kFirstCount + 1, file.lines.end());
         EXPECT_EQ(file.loaded.lines("Memo2"), rest) << count;
         EXPECT_EQ(file.loaded.text("Edit5"), "") << count;
@@ -301,7 +319,7 @@ TEST(ProjectReader, OtherTextsLeaveBoxesOptionsAndSwitchAlone) {
     file.lines[225] = "no";     // RadioButton25
     file.lines[252] = "";       // the outline type switch
     file.loaded.setChecked("RadioButton2", true);
-    file.read();
+    EXPECT_EQ(file.read(), "");
     EXPECT_EQ(file.loaded.checked("CheckBox4"), Form().checked("CheckBox4"));
     EXPECT_EQ(file.loaded.checked("RadioButton24"), Form().checked("RadioButton24"));
     EXPECT_TRUE(file.loaded.checked("RadioButton2"));
@@ -313,7 +331,7 @@ TEST(ProjectReader, SwitchShowsOrHidesTheTradeBlocks) {
         Form saved, loaded;
         saved.setChecked(other ? "RadioButton2" : "RadioButton1", true);
         loaded.setChecked(other ? "RadioButton1" : "RadioButton2", true);
-        applyProjectLines(loaded, projectLines(saved));
+        readProject(loaded, encodeLines(projectLines(saved)));
         EXPECT_EQ(loaded.otherEquipmentMode(), other);
         EXPECT_EQ(loaded.visible("Panel20"), other);
     }
@@ -323,31 +341,16 @@ TEST(ProjectReader, BoxesWithReactionSetTheModifiedFlag) {
     Form saved;
     saved.setChecked("CheckBox42", !saved.checked("CheckBox42"));
     Form loaded;
-    applyProjectLines(loaded, projectLines(saved));
+    readProject(loaded, encodeLines(projectLines(saved)));
     EXPECT_EQ(loaded.kidou, 1);
 
     Form unchanged;
-    applyProjectLines(unchanged, projectLines(Form()));
+    readProject(unchanged, encodeLines(projectLines(Form())));
     EXPECT_EQ(unchanged.kidou, 0);
 }
 
 std::string utf16(const std::string& utf8, bool bigEndian) {
-    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    auto unit = [&](unsigned u) {
-        const char high = char(u >> 8), low = char(u & 0xFF);
-        out += bigEndian ? std::string{high, low} : std::string{low, high};
-    };
-    bool valid;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t c = utf::next(utf8, pos, valid);
-        if (c < 0x10000) {
-            unit(c);
-        } else {
-            unit(0xD800 + ((c - 0x10000) >> 10));
-            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-    }
-    return out;
+    return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + utf::toUtf16(utf8, bigEndian);
 }
 
 TEST(ProjectReader, ReadsMarkedFilesAndOtherLineEnds) {
@@ -383,15 +386,140 @@ TEST(ProjectReader, ReadsMarkedFilesAndOtherLineEnds) {
     }
 }
 
-TEST(ProjectReader, MissingFileLoadsNothing) {
+// ---- random jobs
+
+// A random value for every input of the project file, from characters that
+// test the codec: both widths of katakana, "～" and "㈱", blanks of both
+// widths, a tab, NUL, what looks like a byte-order mark or the workbook's
+// escape form, and (in half the jobs) characters Windows-31J cannot hold.
+class RandomJob {
+public:
+    explicit RandomJob(unsigned seed) : random_(seed), ansiOnly_(seed % 2 == 0) {}
+
+    Form make() {
+        Form form;
+        for (const Control& c : controls()) {
+            if (!inProjectFile(c)) continue;
+            switch (c.kind) {
+            case Kind::Text:
+            case Kind::List: form.setText(c.name, text()); break;
+            case Kind::Box: form.setChecked(c.name, pick(2) == 1); break;
+            case Kind::Option: if (pick(2) == 1) form.setChecked(c.name, true); break;
+            case Kind::Lines: {
+                Lines lines(pick(5));
+                for (std::string& line : lines) line = text();
+                form.setLines(c.name, lines);
+                break;
+            }
+            }
+        }
+        return form;
+    }
+
+private:
+    std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+
+    std::string text() {
+        static const std::vector<std::string> kAnsi = {"a", "Z", "0", "-1", " ", "\t", "　", "～", "㈱", "ｶ", "ﾟ",
+                                                       "本", "社", "=", "\"", std::string(1, '\0'), "_x0041_"};
+        static const std::vector<std::string> kOther = {"😀", "—", "한", "é", "\uFEFF", "\uFFFE", "\uFFFF"};
+        std::string t;
+        for (std::size_t n = pick(12); n > 0; --n) {
+            const bool other = !ansiOnly_ && pick(4) == 0;
+            t += other ? kOther[pick(kOther.size())] : kAnsi[pick(kAnsi.size())];
+        }
+        return t;
+    }
+
+    std::mt19937 random_;
+    bool ansiOnly_;
+};
+
+// The file as the reader may find it: as written, with its text in each
+// encoding the reader takes, and with LF or CR line ends.
+std::vector<std::pair<std::string, std::string>> encodings(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    auto withEnds = [](std::string t, const std::string& end) {
+        for (std::size_t at = 0; (at = t.find("\r\n", at)) != std::string::npos; at += end.size())
+            t.replace(at, 2, end);
+        return t;
+    };
+    std::vector<std::pair<std::string, std::string>> files = {{"as written", encodeLines(lines)}};
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+        const std::string t = withEnds(text, end);
+        files.push_back({"UTF-8", std::string(kUtf8Bom) + t});
+        files.push_back({"UTF-16 LE", utf16(t, false)});
+        files.push_back({"UTF-16 BE", utf16(t, true)});
+        if (!files.front().second.starts_with(kUtf8Bom)) files.push_back({"Windows-31J", withEnds(files.front().second, end)});
+    }
+    return files;
+}
+
+TEST(ProjectFile, RandomJobsComeBackUnchangedInEveryEncoding) {
     TempDir dir;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("job " + std::to_string(seed));
+        const Form saved = RandomJob(seed).make();
+        Form written = saved;
+        saveProjectAs(written, dir / "job");  // through the disk, as a user saves
+        Form loaded;
+        loaded.FileName = dir / "job.kpl";
+        Button2Click(loaded);
+        EXPECT_EQ(differences(saved, loaded), std::vector<std::string>{});
+
+        for (const auto& [encoding, bytes] : encodings(projectLines(saved))) {
+            Form reread;
+            readProject(reread, bytes);
+            EXPECT_EQ(differences(saved, reread), std::vector<std::string>{}) << encoding;
+        }
+    }
+}
+
+// What cannot be opened loads nothing and says what it is. A FIFO or a
+// device is never read: reading would wait for a writer or never end.
+TEST(ProjectReader, WhatCannotBeOpenedLoadsNothingAndSaysWhy) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.kpl").c_str(), 0600), 0);
+    std::filesystem::resize_file(writeBytes(dir / "huge.kpl", ""), (std::uintmax_t(256) << 20) + 1);  // sparse
+    const struct {
+        std::string path, error;
+    } cases[] = {
+        {dir / "none.kpl", "Cannot open " + dir / "none.kpl" + ": No such file or directory"},
+        {dir / "", "Cannot open " + dir / "" + ": it is a folder, not a file"},
+        {"", "Cannot open : No such file or directory"},
+        {dir / "fifo.kpl", "Cannot open " + dir / "fifo.kpl" + ": it is not a regular file"},
+        {"/dev/zero", "Cannot open /dev/zero: it is not a regular file"},
+        {dir / "huge.kpl", "Cannot open " + dir / "huge.kpl" + ": the file is larger than 256 MB"},
+    };
     Form form = changedForm();
     const Form before = form;
-    for (const std::string& path : {dir / "none.kpl", dir / "", std::string()}) {
-        form.FileName = path;
-        Button2Click(form);
-        EXPECT_TRUE(differences(before, form).empty()) << path;
+    for (const auto& c : cases) {
+        form.FileName = c.path;
+        try {
+            Button2Click(form);
+            ADD_FAILURE() << c.path << ": no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.what(), c.error);
+        }
+        EXPECT_TRUE(differences(before, form).empty()) << c.path;
     }
+}
+
+TEST(ProjectReader, ErrorsNameTheFileAndTheLine) {
+    TempDir dir;
+    Lines lines = projectLines(changedForm());
+    lines[kFirstCount] = "x";
+    writeBytes(dir / "job.kpl", encodeLines(lines));
+    Form form;
+    form.FileName = dir / "job.kpl";
+    try {
+        Button2Click(form);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.what(), dir / "job.kpl" + ": line 256: \"x\" is not a whole number");
+    }
+    EXPECT_EQ(form.text("Edit4"), changedForm().text("Edit4"));  // read before the error
 }
 
 // ---- save paths and writing
@@ -484,8 +612,6 @@ TEST(SaveProject, FailedBackupKeepsTheWrittenMainFile) {
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"abc.kpl", "abc[2024715].bak"}));
 }
 
-// A disk that fills up halfway through the save, as a file size limit
-// (which holds for root too).
 TEST(SaveProject, WriteFailingHalfwayLeavesTheOldFileIntact) {
     TempDir dir;
     Form form = changedForm();
@@ -493,16 +619,11 @@ TEST(SaveProject, WriteFailingHalfwayLeavesTheOldFileIntact) {
     const std::string good = readBytes(dir / "abc.kpl");
     ASSERT_GT(good.size(), 4096u);
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     form.setText("Edit55", "changed");
-    EXPECT_THROW(saveProjectAs(form, dir / "abc.kpl"), FileError);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const testing::FileSizeLimit limit(1000);
+        EXPECT_THROW(saveProjectAs(form, dir / "abc.kpl"), FileError);
+    }
 
     EXPECT_EQ(readBytes(dir / "abc.kpl"), good);
     const auto entries = dir.entries();

@@ -306,6 +306,12 @@ TEST(OverallSchedule, OnlyUnderstoodInputsReachTheFormAndTheWorkbook) {
         if (!c.startAfter && c.changes.front().first != "Edit214") {
             EXPECT_EQ(before, kPlaceholder);
         }
+        if (!c.startAfter) {  // the failure names the input: the tier count, or the start date it came from
+            const std::string input = c.changes.front().first == "ComboBox96" ? "ComboBox96" : "Edit214";
+            EXPECT_TRUE(result.failure.starts_with("sheet 14 \"6.全体工程表\": 全体工程表 ( 開始日 段 ) (" + input +
+                                                   ") \"" + form->text(input) + "\": "))
+                << result.failure;
+        }
         EXPECT_EQ(form->kidou, 0);
     }
 }

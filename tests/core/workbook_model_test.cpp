@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/core/file_size_limit.h"
 #include "workbook/engine.h"
 
 namespace krb::workbook {
@@ -299,6 +300,9 @@ TEST(WorkbookCells, RefusesWhatTheApplicationRefuses) {
         [&] { r.setValue("\xed\xa0\x80"); }, // a lone surrogate
         [&] { r.font().setName("\xe3\x81"); },
         [&] { r.font().setName(std::string(128, 'f')); },
+        [&] { r.setValue(std::string(32768, 'x')); },  // more than a cell holds
+        [&] { r.setValue(std::string(16384, '\0') ); },  // stored as _x0000_ each: too long for the file
+        [&] { r.setValue("=\"\xef\xbf\xbf\""); },     // a formula the file cannot carry
     };
     for (size_t i = 0; i < std::size(refused); ++i) EXPECT_THROW(refused[i](), SheetError) << "case " << i;
     EXPECT_EQ(b.view.style("A1"), CellStyle{});  // nothing half-applied
@@ -378,17 +382,39 @@ TEST_F(WorkbookSave, WritesAFileAndNoLeftovers) {
     EXPECT_NE(perms & std::filesystem::perms::group_read, std::filesystem::perms::none);  // not a private temp file
 }
 
+// A refused value names its cell and keeps the value, so the export can say
+// which input it came from.
+TEST(WorkbookCells, RefusedValueNamesItsCell) {
+    Book b;
+    const std::string longText(40000, 'x');
+    try {
+        b.ws.range("B2:C3").setValue(longText);
+        FAIL() << "an over-long text was taken";
+    } catch (const sheet::ValueError& e) {
+        EXPECT_EQ(e.cell, "B2:C3");
+        EXPECT_EQ(e.value, longText);
+        EXPECT_STREQ(e.what(), "a cell holds at most 32767 characters, not 40000");
+    }
+    EXPECT_NO_THROW(b.ws.range("A1").setValue(std::string(32767, 'x')));
+    EXPECT_NO_THROW(b.ws.range("A2").setValue(std::string(16383, 'x') + "\xf0\x9f\x98\x80"));  // a pair: 2 units
+    EXPECT_THROW(b.ws.range("A3").setValue(std::string(32766, 'x') + "\xf0\x9f\x98\x80"), sheet::ValueError);
+}
+
 TEST_F(WorkbookSave, FailureLeavesTheOldFileAndSaysWhy) {
     auto path = dir / "out.xlsx";
     std::ofstream(path) << "good";
     Book b;
-    b.ws.range("A1").setValue(std::string(40000, 'x'));  // longer than a cell can hold in the file
+    for (int row = 1; row <= 2000; ++row) b.ws.range("A" + std::to_string(row)).setValue("text " + std::to_string(row));
+
+    std::string message;
     try {
+        const testing::FileSizeLimit limit(4096);
         b.book.saveCopyAs(path.string());
-        FAIL() << "saved an over-long text";
     } catch (const SheetError& e) {
-        EXPECT_NE(std::string(e.what()).find("A1"), std::string::npos) << e.what();
+        message = e.what();
     }
+
+    EXPECT_EQ(message, "Cannot write " + path.string() + ": File too large");
     std::ifstream in(path);
     std::string content;
     in >> content;

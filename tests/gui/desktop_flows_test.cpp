@@ -211,14 +211,16 @@ private slots:
         QVERIFY(!widget<QWidget>("Panel48")->isVisible());
     }
 
-    void aFailedExportShowsTheFixedMessageAndWritesNothing() {
+    // The fixed message, then the sheet and the input at fault.
+    void aFailedExportShowsTheFixedMessageAndItsCauseAndWritesNothing() {
         auto& w = open();
         w.setFileOpener([](const QString&, std::function<void()>) { QFAIL("nothing to open"); });
         w.form().setText("ComboBox10", "abc");  // not a colour number
         QString said;
         DialogScript script({choose(path("plan")), answer(QMessageBox::Ok, said)});
         QTest::mouseClick(widget<QPushButton>("Button128"), Qt::LeftButton);
-        QCOMPARE(said, qt(krb::kExportFailedMessage));
+        QCOMPARE(said.section('\n', 0, 0), qt(krb::kExportFailedMessage));
+        QCOMPARE(said.section('\n', 1), QString("sheet 1 \"表紙\": 色No. (ComboBox10) \"abc\": not a whole number"));
         QVERIFY(files("*.xlsx").isEmpty());
         QVERIFY(!widget<QWidget>("Panel48")->isVisible());
         QVERIFY(widget<QWidget>("Button1")->isVisible());

@@ -1,8 +1,8 @@
 // The file commands with their dialogs answered as a user would: Open's
 // question while the job is modified, where each dialog starts and what it
 // suggests, Save to the open project file, Save As, the question before a
-// file is replaced, a job without a name, what counts as unsaved, and the
-// recent files.
+// file is replaced, a job without a name, what counts as unsaved, the recent
+// files, a damaged project file and a settings file that could not be read.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,6 +11,7 @@
 #include "app/window/window_texts.h"
 #include "dialog_script.h"
 #include "files/project_file.h"
+#include "files/settings_file.h"
 #include "files/text_codec.h"
 #include "files/whole_file.h"
 
@@ -207,6 +208,68 @@ private slots:
         form.setText("Edit61", "X建設");
         files.keepingSavedState([&] { form.Button133Click(); });
         QVERIFY(files.unsaved());
+    }
+
+    // The user is told where the file went wrong and can see and repair what
+    // was read.
+    void openingADamagedFileWarnsAndKeepsWhatWasRead() {
+        Form saved;
+        saved.setText("Edit55", "本社ビル");
+        saved.setText("Edit204", "百行目");
+        std::vector<std::string> lines = krb::files::projectLines(saved);
+        lines.resize(100);
+        krb::files::replaceWholeFile(path("damaged.kpl"), krb::files::encodeLines(lines));
+
+        Form form;
+        auto files = commands(form);
+        SeenDialog seen;
+        QString warning;
+        DialogScript script({choose(qt(path("damaged.kpl")), seen), answer(QMessageBox::Ok, warning)});
+        files.open();
+        QCOMPARE(script.shown(), 2u);
+        QVERIFY2(warning.contains(qt(path("damaged.kpl") + ": the file ends after line 100")), qPrintable(warning));
+        QCOMPARE(form.text("Edit55"), std::string("本社ビル"));
+        QCOMPARE(form.text("Edit204"), std::string("百行目"));
+        QCOMPARE(form.text("Edit205"), Form().text("Edit205"));
+    }
+
+    // The error is shown once, however often the file is read; saving then
+    // asks first, since the file holds what the inputs do not.
+    void savingSettingsAfterAFailedReadAsksFirst() {
+        Form form;
+        form.strFilePath = dir_->path().toStdString() + "/";
+        const std::string settings = krb::files::settingsPath(form);
+        const std::string broken = krb::files::encodeLines({"会社", "支店"});  // ends after line 2
+        krb::files::replaceWholeFile(settings, broken);
+        auto files = commands(form);
+        QString error, asked;
+        {
+            DialogScript script({answer(QMessageBox::Ok, error)});
+            files.readSettings();
+            files.readSettings();  // after a command-line open
+            QCOMPARE(script.shown(), 1u);
+        }
+        QVERIFY2(error.contains(qt(settings)), qPrintable(error));
+        {
+            DialogScript script({answer(QMessageBox::No, asked)});
+            files.saveSettings();
+            QCOMPARE(script.shown(), 1u);
+        }
+        QVERIFY(asked.contains(qt(settings)));
+        std::string kept = krb::files::readWholeFile(settings);
+        QCOMPARE(kept, broken);
+        {
+            QString saved;
+            DialogScript script({answer(QMessageBox::Yes, asked), answer(QMessageBox::Ok, saved),
+                                 answer(QMessageBox::Ok, saved)});
+            files.saveSettings();
+            files.saveSettings();  // saved once: no question now, only the confirmation
+            QCOMPARE(script.shown(), 3u);
+        }
+        Form reread;
+        reread.strFilePath = form.strFilePath;
+        krb::files::Button3Click(reread);
+        QCOMPARE(reread.text("Edit1"), std::string("会社"));
     }
 };
 
