@@ -64,7 +64,7 @@ public:
         worksheet_set_default_row(out_, kDefaultRowHeight, LXW_FALSE);
         writeColumns();
         for (const auto& [row, height] : sheet_.rowHeights())
-            check(worksheet_set_row(out_, row - 1, height, nullptr), where(row, 1));
+            check(worksheet_set_row(out_, row - 1, height, nullptr), row, 1);
         writeMerges();
         for (const auto& [key, cell] : sheet_.cells())
             writeCell(keyRow(key), keyColumn(key), cell);
@@ -72,8 +72,10 @@ public:
     }
 
 private:
-    std::string where(int row, int column) const {
-        return "sheet \"" + sheet_.name() + "\" " + workbook::cellName(row, column);
+    // The place is named only when the library refused a call.
+    void check(lxw_error error, int row, int column) const {
+        if (error != LXW_NO_ERROR)
+            workbook::check(error, "sheet \"" + sheet_.name() + "\" " + workbook::cellName(row, column));
     }
 
     void writeColumns() {
@@ -83,7 +85,7 @@ private:
             int last = it->first;
             while (end != widths.end() && end->first == last + 1 && end->second == it->second) last = (end++)->first;
             check(worksheet_set_column(out_, it->first - 1, last - 1, libraryColumnWidth(it->second), nullptr),
-                  where(1, it->first));
+                  1, it->first);
             it = end;
         }
     }
@@ -94,11 +96,11 @@ private:
         for (const sheet::Area& m : sheet_.merges()) {
             check(worksheet_merge_range(out_, m.firstRow - 1, m.firstCol - 1, m.lastRow - 1, m.lastCol - 1, "",
                                         formats_(styleOf(m.firstRow, m.firstCol))),
-                  where(m.firstRow, m.firstCol));
+                  m.firstRow, m.firstCol);
             for (int r = m.firstRow; r <= m.lastRow; ++r)
                 for (int c = m.firstCol; c <= m.lastCol; ++c)
                     if (!sheet_.cell(r, c))
-                        check(worksheet_write_blank(out_, r - 1, c - 1, formats_(kDefaultStyle)), where(r, c));
+                        check(worksheet_write_blank(out_, r - 1, c - 1, formats_(kDefaultStyle)), r, c);
         }
     }
 
@@ -127,7 +129,7 @@ private:
                 break;
             }
         }
-        check(error, where(row, column));
+        check(error, row, column);
     }
 
     void writePageSetup() {
@@ -141,11 +143,11 @@ private:
         else worksheet_set_portrait(out_);
         if (!sheet_.hPageBreaks().empty()) {
             auto rows = breakList<lxw_row_t>(sheet_.hPageBreaks());
-            check(worksheet_set_h_pagebreaks(out_, rows.data()), where(1, 1));
+            check(worksheet_set_h_pagebreaks(out_, rows.data()), 1, 1);
         }
         if (!sheet_.vPageBreaks().empty()) {
             auto columns = breakList<lxw_col_t>(sheet_.vPageBreaks());
-            check(worksheet_set_v_pagebreaks(out_, columns.data()), where(1, 1));
+            check(worksheet_set_v_pagebreaks(out_, columns.data()), 1, 1);
         }
     }
 
