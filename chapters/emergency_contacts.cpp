@@ -16,8 +16,7 @@ constexpr int kWhite = 2, kGreen = 10, kTeal = 14;
 
 void writeAccident(sheet::Worksheet& sheet) {
     const Box accident(sheet, {"C", "N", 8, 9});
-    accident.writeTexts(
-                  {{.text = "災害・事故発生   【発見者】", .rows = 2, .size = 16, .fill = kTeal, .colour = kWhite}});
+    accident.writeTexts({{.text = "災害・事故発生   【発見者】", .rows = 2, .size = 16, .fill = kTeal, .colour = kWhite}});
     for (Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) drawEdge(sheet, "C8:N9", edge, kFrameLine);
 }
 

@@ -106,7 +106,7 @@ sheet::CellDate cellDate(chrono::year_month_day date) {
     return {int(date.year()), int(unsigned(date.month())), int(unsigned(date.day()))};
 }
 
-void setUpPage(sheet::Worksheet& sheet) {
+void setUpChartPage(sheet::Worksheet& sheet) {
     auto all = sheet.range("A1:BP100");
     all.font().setName(kPMincho);
     all.setRowHeight(14.25);
@@ -246,7 +246,7 @@ void writeOverallSchedule(Chapter& chapter) {
     Form& form = chapter.form;
     sheet::Worksheet& sheet = chapter.sheet;
     sheet.setName(chapter.heading());
-    setUpPage(sheet);
+    setUpChartPage(sheet);
     writeHeading(chapter);
 
     const chrono::sys_days start{startDate(form)};
