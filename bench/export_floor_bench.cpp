@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
 
     krb::Form form;
     prepareSampleJob(form);
-    const auto factory = [] { return krb::workbook::createApplication(); };
+    const auto factory = krb::workbook::embeddedApplication();
     krb::ExportedWorkbook reference = krb::Button128Click(form, factory);
     if (!reference.workbook) {
         std::fprintf(stderr, "the sample job did not export\n");

@@ -14,4 +14,9 @@ std::unique_ptr<sheet::Application> createApplication();
 // (the application's "sheets in new workbook" option, 1 to 255).
 std::unique_ptr<sheet::Application> createApplication(int sheetsInNewWorkbook);
 
+// createApplication() as the export run is handed it.
+inline sheet::ApplicationFactory embeddedApplication() {
+    return [] { return createApplication(); };
+}
+
 }  // namespace krb::workbook

@@ -259,7 +259,7 @@ int runHeadless(const Options& options, const std::string& executablePath) {
     }
 
     if (!options.exportPath.empty() || !options.pdfPath.empty()) {  // 6.
-        ExportedWorkbook result = Button128Click(form, [] { return workbook::createApplication(); });
+        ExportedWorkbook result = Button128Click(form, workbook::embeddedApplication());
         if (!result.workbook) {
             std::cerr << failureMessage(result) << '\n';
             return 1;

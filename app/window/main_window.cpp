@@ -358,7 +358,7 @@ void Tkoujikeikaku::Button128Click() {
 
         ExportedWorkbook result;
         files_->keepingSavedState(  // the overall schedule may write its start date
-            [&] { result = krb::Button128Click(*form_, [] { return workbook::createApplication(); }); });
+            [&] { result = krb::Button128Click(*form_, workbook::embeddedApplication()); });
         if (!result.workbook) {
             showInformation(this, qt(failureMessage(result)));
             return;

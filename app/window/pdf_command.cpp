@@ -65,7 +65,7 @@ void PdfCommand::run() {
 }
 
 void PdfCommand::exportTo(const QString& pdfPath) {
-    ExportedWorkbook result = krb::Button128Click(form_, [] { return workbook::createApplication(); });
+    ExportedWorkbook result = krb::Button128Click(form_, workbook::embeddedApplication());
     if (!result.workbook) {
         QMessageBox::information(window_, window_->windowTitle(), qt(kExportFailedMessage));
         return;

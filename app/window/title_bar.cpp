@@ -10,21 +10,21 @@
 #include "app/window/qt_text.h"
 #include "app/window/window_style.h"
 #include "app/window/window_texts.h"
+#include "inputs/input_caption.h"
 
 namespace krb::window {
 namespace {
 
 struct NavigationButton {
     const char* name;
-    const char* caption;
     const char* tip;
     Screen screen;
 };
 constexpr std::array<NavigationButton, 4> kNavigation{{
-    {"Button1", text::kJobInfo, text::kTipJobInfo, Screen::JobInfo},
-    {"Button133", text::kBasicInfo, text::kTipBasicInfo, Screen::BasicInfo},
-    {"Button129", text::kOutline1, text::kTipOutline1, Screen::Outline1},
-    {"Button131", text::kOutline2, text::kTipOutline2, Screen::Outline2},
+    {"Button1", text::kTipJobInfo, Screen::JobInfo},
+    {"Button133", text::kTipBasicInfo, Screen::BasicInfo},
+    {"Button129", text::kTipOutline1, Screen::Outline1},
+    {"Button131", text::kTipOutline2, Screen::Outline2},
 }};
 
 constexpr int kNoteGap = 12;  // between the navigation buttons and the note
@@ -59,7 +59,7 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
     navigationRow_ = row(navigationPage_);
     navigationRow_->setSpacing(0);
     for (std::size_t i = 0; i < kNavigation.size(); ++i) {
-        auto* button = new QPushButton(kNavigation[i].caption, navigationPage_);
+        auto* button = new QPushButton(qt(screenName(kNavigation[i].screen)), navigationPage_);
         button->setObjectName(kNavigation[i].name);
         button->setToolTip(kNavigation[i].tip);
         button->setFixedSize(95, 24);

@@ -6,10 +6,6 @@ namespace krb::window::text {
 
 inline constexpr const char* kWindowCaption = "Kanrobe 【Ver1.00】";  // window caption
 inline constexpr const char* kTitle = "施工計画書の基本情報作成画面";  // title of the title bar
-inline constexpr const char* kJobInfo = "工事情報";  // Button1
-inline constexpr const char* kBasicInfo = "基本情報";  // Button133
-inline constexpr const char* kOutline1 = "設備概要書(1)";  // Button129
-inline constexpr const char* kOutline2 = "設備概要書(2)";  // Button131
 inline constexpr const char* kExport = "エクセル変換";  // Button128
 inline constexpr const char* kPdf = "PDF変換";  // beside it and in the menu
 inline constexpr const char* kClose = "閉じる";  // Button127 and the menu item

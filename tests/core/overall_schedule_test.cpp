@@ -300,7 +300,7 @@ TEST(OverallSchedule, OnlyUnderstoodInputsReachTheFormAndTheWorkbook) {
         testing::apply(*form, c.changes);
         const std::string before = form->text("Edit214");
         form->setChecked("CheckBox47", true);
-        ExportedWorkbook result = Button128Click(*form, [] { return workbook::createApplication(); });
+        ExportedWorkbook result = Button128Click(*form, workbook::embeddedApplication());
         EXPECT_EQ(result.workbook != nullptr, c.startAfter != nullptr);
         EXPECT_EQ(form->text("Edit214"), c.startAfter ? c.startAfter : before);
         if (!c.startAfter && c.changes.front().first != "Edit214") {
