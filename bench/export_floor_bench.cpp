@@ -70,9 +70,8 @@ std::vector<ReplaySheet> flatten(const krb::workbook::EngineWorkbook& book) {
         const EngineWorksheet& ws = book.sheet(n);
         ReplaySheet s{ws.name(), {ws.columnWidths().begin(), ws.columnWidths().end()},
                       {ws.rowHeights().begin(), ws.rowHeights().end()}, ws.merges(), {}, ws.page(), {}, {}};
-        for (const auto& [key, cell] : ws.cells()) {
-            const int row = krb::workbook::keyRow(key), column = krb::workbook::keyColumn(key);
-            ReplayCell c{lxw_row_t(row - 1), lxw_col_t(column - 1), cell.kind, cell.style, cell.number, cell.text, {}, false};
+        ws.forEachCell([&](int row, int column, krb::workbook::StyleId style, const Cell& cell) {
+            ReplayCell c{lxw_row_t(row - 1), lxw_col_t(column - 1), cell.kind, style, cell.number, cell.text, {}, false};
             if (cell.kind == Cell::Kind::Formula) {
                 const auto result = ws.result(row, column);
                 c.cachedNumber = result.kind == krb::workbook::CellValue::Kind::Number;
@@ -80,7 +79,7 @@ std::vector<ReplaySheet> flatten(const krb::workbook::EngineWorkbook& book) {
                 c.cachedText = result.text;
             }
             s.cells.push_back(std::move(c));
-        }
+        });
         for (int row : ws.hPageBreaks()) s.rowBreaks.push_back(lxw_row_t(row - 1));
         for (int column : ws.vPageBreaks()) s.columnBreaks.push_back(lxw_col_t(column - 1));
         s.rowBreaks.push_back(0);

@@ -28,6 +28,7 @@
 
 #include "sheet/sheet.h"
 #include "workbook/application.h"
+#include "workbook/cell_store.h"
 #include "workbook/cell_style.h"
 #include "workbook/cell_value.h"
 #include "workbook/formula.h"
@@ -38,19 +39,8 @@ namespace krb::workbook {
 inline constexpr double kDefaultRowHeight = 13.5;
 inline constexpr double kDefaultColumnWidth = 8.38;
 
-// The key of a cell in a sheet's store: row, then column.
+// One number for a cell's place: row, then column.
 inline std::uint64_t cellKey(int row, int column) { return static_cast<std::uint64_t>(row) << 16 | column; }
-inline int keyRow(std::uint64_t key) { return static_cast<int>(key >> 16); }
-inline int keyColumn(std::uint64_t key) { return static_cast<int>(key & 0xFFFF); }
-
-struct Cell {
-    enum class Kind : std::uint8_t { Empty, Text, Number, Formula };
-    Kind kind = Kind::Empty;
-    StyleId style = kDefaultStyle;
-    double number = 0;  // a number or date serial
-    std::string text;   // a text, or the formula in its saved form ("=CHOOSE(...)")
-    std::shared_ptr<const Formula> formula;  // a formula as read when entered
-};
 
 // Page set-up as it stands; margins in points. The defaults are those of a
 // new sheet of the application.
@@ -123,12 +113,13 @@ public:
     void setNumberFormatLocal(const sheet::Area&, std::string_view) override;
 
     // Inspection: addresses as in Range ("C4"; an area means its top-left cell).
-    const Cell* cell(int row, int column) const;
+    const Cell* cell(int row, int column) const;  // what it holds; none when it holds nothing
     Cell::Kind kind(std::string_view address) const;
     std::string text(std::string_view address) const;  // as Value reads back
     CellValue result(int row, int column) const;       // the value, formulas computed
     const CellStyle& style(std::string_view address) const;
     const CellStyle& style(int row, int column) const;
+    StyleId styleId(int row, int column) const;
     const std::vector<sheet::Area>& merges() const { return merges_; }
     bool isMerged(std::string_view area) const;  // exactly this merged area
     double rowHeight(int row) const;
@@ -138,8 +129,18 @@ public:
     const PageSettings& page() const { return pageSetup_.settings(); }
     const std::set<int>& hPageBreaks() const { return hBreaks_; }  // rows that start a page
     const std::set<int>& vPageBreaks() const { return vBreaks_; }  // columns that start a page
-    // Every stored cell, in row then column order, by cellKey.
-    const std::map<std::uint64_t, Cell>& cells() const { return cells_; }
+    bool isStored(int row, int column) const { return cells_.find(row, column); }
+    bool empty() const { return cells_.empty(); }
+    // Every stored cell, in row then column order: visit(row, column, style,
+    // what it holds), the last empty for a cell that only has a look.
+    template <class Visit>
+    void forEachCell(Visit visit) const {
+        static const Cell kNothing;
+        cells_.forEach([&](int row, const CellStore::Slot& slot) {
+            const Cell* held = cells_.content(slot);
+            visit(row, int(slot.column), slot.style, held ? *held : kNothing);
+        });
+    }
     const EngineWorkbook& workbook() const { return book_; }
 
     void setColumnWidth(int column, double characters);
@@ -152,14 +153,13 @@ private:
     template <class Store>
     void forEachValueCell(const sheet::Area&, Store store);
     void storeValue(const sheet::Area&, std::string_view text);
-    void storeEntry(Cell& cell, const TypedEntry& entry, std::string_view typed,
+    void storeEntry(CellStore::Slot&, const TypedEntry& entry, std::string_view typed,
                     std::shared_ptr<const Formula> formula = nullptr);
     CellValue computed(int row, int column, int depth) const;
-    std::string shown(const Cell&, int row, int column) const;
 
     EngineWorkbook& book_;
     std::string name_;
-    std::map<std::uint64_t, Cell> cells_;
+    CellStore cells_;
     std::vector<sheet::Area> merges_;
     std::map<int, double> rowHeights_, columnWidths_;
     std::map<int, std::unique_ptr<sheet::Column>> columns_;

@@ -88,13 +88,14 @@ void EngineWorksheet::forEachValueCell(const sheet::Area& area, Store store) {
     for (int r = area.firstRow; r <= area.lastRow; ++r)
         for (int c = area.firstCol; c <= area.lastCol; ++c) {
             const sheet::Area* merge = mergeAt(r, c);
-            if (!merge || (merge->firstRow == r && merge->firstCol == c)) store(cells_[cellKey(r, c)], r, c);
+            if (!merge || (merge->firstRow == r && merge->firstCol == c)) store(cells_.add(r, c), r, c);
         }
 }
 
-void EngineWorksheet::storeEntry(Cell& cell, const TypedEntry& entry, std::string_view typed,
+void EngineWorksheet::storeEntry(CellStore::Slot& slot, const TypedEntry& entry, std::string_view typed,
                                  std::shared_ptr<const Formula> formula) {
-    const CellStyle& style = book_.styles()[cell.style];
+    const CellStyle& style = book_.styles()[slot.style];
+    Cell& cell = cells_.content(slot);
     cell.formula = nullptr;
     if (isTextFormat(style.numberFormat)) {  // a text cell keeps what is typed as it stands
         cell.kind = typed.empty() ? Cell::Kind::Empty : Cell::Kind::Text;
@@ -111,7 +112,7 @@ void EngineWorksheet::storeEntry(Cell& cell, const TypedEntry& entry, std::strin
     if (!entry.format.empty() && isGeneralFormat(style.numberFormat)) {
         CellStyle formatted = style;
         formatted.numberFormat = entry.format;
-        cell.style = book_.styles().intern(formatted);
+        slot.style = book_.styles().intern(formatted);
     }
 }
 
@@ -133,7 +134,7 @@ void EngineWorksheet::storeValue(const sheet::Area& area, std::string_view text)
     if (entry.kind == TypedEntry::Kind::Formula && !xmlCarries(text))
         throw sheet::SheetError("a formula cannot hold control characters, U+FFFE or U+FFFF");
     if (entry.kind != TypedEntry::Kind::Formula) {
-        forEachValueCell(area, [&](Cell& cell, int, int) { storeEntry(cell, entry, text); });
+        forEachValueCell(area, [&](CellStore::Slot& slot, int, int) { storeEntry(slot, entry, text); });
         return;
     }
     // Each cell gets the formula with its relative references moved along;
@@ -142,10 +143,10 @@ void EngineWorksheet::storeValue(const sheet::Area& area, std::string_view text)
     for (int r = area.firstRow; r <= area.lastRow; ++r)
         for (int c = area.firstCol; c <= area.lastCol; ++c)
             formulas.push_back(std::make_shared<const Formula>(text, r - area.firstRow, c - area.firstCol));
-    forEachValueCell(area, [&](Cell& cell, int r, int c) {
+    forEachValueCell(area, [&](CellStore::Slot& slot, int r, int c) {
         const auto& formula = formulas[(r - area.firstRow) * (area.lastCol - area.firstCol + 1) + (c - area.firstCol)];
         entry.text = formula->text();
-        storeEntry(cell, entry, text, formula);
+        storeEntry(slot, entry, text, formula);
     });
 }
 
@@ -156,19 +157,19 @@ void EngineWorksheet::setDate(const sheet::Area& area, sheet::CellDate date) {
                                 std::to_string(date.month) + "/" + std::to_string(date.day));
     TypedEntry entry{TypedEntry::Kind::Number, *serial, {}, "yyyy/m/d"};
     checkSize(area);
-    forEachValueCell(area, [&](Cell& cell, int, int) {
-        CellStyle style = book_.styles()[cell.style];
+    forEachValueCell(area, [&](CellStore::Slot& slot, int, int) {
+        CellStyle style = book_.styles()[slot.style];
         if (isTextFormat(style.numberFormat)) {  // a date put into a text cell makes it a date cell
             style.numberFormat.clear();
-            cell.style = book_.styles().intern(style);
+            slot.style = book_.styles().intern(style);
         }
-        storeEntry(cell, entry, {});
+        storeEntry(slot, entry, {});
     });
 }
 
 const Cell* EngineWorksheet::cell(int row, int column) const {
-    auto it = cells_.find(cellKey(row, column));
-    return it == cells_.end() ? nullptr : &it->second;
+    const CellStore::Slot* slot = cells_.find(row, column);
+    return slot ? cells_.content(*slot) : nullptr;
 }
 
 CellValue EngineWorksheet::computed(int row, int column, int depth) const {
@@ -196,20 +197,18 @@ CellValue EngineWorksheet::result(int row, int column) const {
     return v;
 }
 
-std::string EngineWorksheet::shown(const Cell& c, int row, int column) const {
-    CellValue v = c.kind == Cell::Kind::Formula ? result(row, column) : computed(row, column, 0);
-    if (v.kind == CellValue::Kind::Number) return formatNumber(v.number, book_.styles()[c.style].numberFormat);
-    return v.text;
-}
-
 std::string EngineWorksheet::value(const sheet::Area& area) const {
-    const Cell* c = cell(area.firstRow, area.firstCol);
-    return c ? shown(*c, area.firstRow, area.firstCol) : std::string();
+    const int row = area.firstRow, column = area.firstCol;
+    const Cell* c = cell(row, column);
+    if (!c) return {};
+    CellValue v = c->kind == Cell::Kind::Formula ? result(row, column) : computed(row, column, 0);
+    if (v.kind == CellValue::Kind::Number) return formatNumber(v.number, style(row, column).numberFormat);
+    return v.text;
 }
 
 bool EngineWorksheet::holdsDate(const sheet::Area& area) const {
     const Cell* c = cell(area.firstRow, area.firstCol);
-    return c && c->kind == Cell::Kind::Number && isDateFormat(book_.styles()[c->style].numberFormat);
+    return c && c->kind == Cell::Kind::Number && isDateFormat(style(area.firstRow, area.firstCol).numberFormat);
 }
 
 // ---- styles ----
@@ -220,7 +219,7 @@ void EngineWorksheet::restyle(const sheet::Area& area, Change change) {
     std::unordered_map<StyleId, StyleId> done;  // old style -> new style, within this call
     for (int r = area.firstRow; r <= area.lastRow; ++r)
         for (int c = area.firstCol; c <= area.lastCol; ++c) {
-            Cell& cell = cells_[cellKey(r, c)];
+            CellStore::Slot& cell = cells_.add(r, c);
             auto [it, added] = done.try_emplace(cell.style);
             if (added) {
                 CellStyle style = book_.styles()[cell.style];
@@ -295,13 +294,13 @@ void EngineWorksheet::yieldSharedEdges(const sheet::Area& area, int e) {
     const int opposite = kOpposite[e];
     for (int r = area.firstRow; r <= area.lastRow; ++r)
         for (int c = area.firstCol; c <= area.lastCol; ++c) {
-            auto neighbour = cells_.find(cellKey(r + kRowStep[e], c + kColumnStep[e]));  // none off the sheet
-            if (neighbour == cells_.end()) continue;
+            CellStore::Slot* neighbour = cells_.find(r + kRowStep[e], c + kColumnStep[e]);  // none off the sheet
+            if (!neighbour) continue;
             const Border& line = style(r, c).borders[e];
-            CellStyle theirs = book_.styles()[neighbour->second.style];
+            CellStyle theirs = book_.styles()[neighbour->style];
             if (theirs.borders[opposite].lineStyle == kLineNone || theirs.borders[opposite] == line) continue;
             theirs.borders[opposite] = Border{};
-            neighbour->second.style = book_.styles().intern(theirs);
+            neighbour->style = book_.styles().intern(theirs);
         }
 }
 
@@ -320,14 +319,10 @@ void EngineWorksheet::setMergeCells(const sheet::Area& area, bool on) {
     if (!on || (area.firstRow == area.lastRow && area.firstCol == area.lastCol)) return;
     merges_.push_back(area);
     // Merging keeps the top-left value only.
-    for (auto it = cells_.lower_bound(cellKey(area.firstRow, 0)); it != cells_.end() && keyRow(it->first) <= area.lastRow; ++it) {
-        int r = keyRow(it->first), c = keyColumn(it->first);
-        if (inside(area, r, c) && !(r == area.firstRow && c == area.firstCol)) {
-            it->second.kind = Cell::Kind::Empty;
-            it->second.text.clear();
-            it->second.number = 0;
-        }
-    }
+    cells_.forEachInRows(area.firstRow, area.lastRow, [&](int r, CellStore::Slot& slot) {
+        if (slot.content && inside(area, r, slot.column) && !(r == area.firstRow && slot.column == area.firstCol))
+            cells_.content(slot) = Cell{};
+    });
 }
 
 void EngineWorksheet::setRowHeight(const sheet::Area& area, double points) {
@@ -350,9 +345,11 @@ const CellStyle& EngineWorksheet::style(std::string_view address) const {
     return style(a.firstRow, a.firstCol);
 }
 
-const CellStyle& EngineWorksheet::style(int row, int column) const {
-    const Cell* c = cell(row, column);
-    return book_.styles()[c ? c->style : kDefaultStyle];
+const CellStyle& EngineWorksheet::style(int row, int column) const { return book_.styles()[styleId(row, column)]; }
+
+StyleId EngineWorksheet::styleId(int row, int column) const {
+    const CellStore::Slot* slot = cells_.find(row, column);
+    return slot ? slot->style : kDefaultStyle;
 }
 
 bool EngineWorksheet::isMerged(std::string_view area) const {

@@ -66,8 +66,9 @@ public:
         for (const auto& [row, height] : sheet_.rowHeights())
             check(worksheet_set_row(out_, row - 1, height, nullptr), row, 1);
         writeMerges();
-        for (const auto& [key, cell] : sheet_.cells())
-            writeCell(keyRow(key), keyColumn(key), cell);
+        sheet_.forEachCell([this](int row, int column, StyleId style, const Cell& cell) {
+            writeCell(row, column, style, cell);
+        });
         writePageSetup();
     }
 
@@ -95,22 +96,17 @@ private:
     void writeMerges() {
         for (const sheet::Area& m : sheet_.merges()) {
             check(worksheet_merge_range(out_, m.firstRow - 1, m.firstCol - 1, m.lastRow - 1, m.lastCol - 1, "",
-                                        formats_(styleOf(m.firstRow, m.firstCol))),
+                                        formats_(sheet_.styleId(m.firstRow, m.firstCol))),
                   m.firstRow, m.firstCol);
             for (int r = m.firstRow; r <= m.lastRow; ++r)
                 for (int c = m.firstCol; c <= m.lastCol; ++c)
-                    if (!sheet_.cell(r, c))
+                    if (!sheet_.isStored(r, c))
                         check(worksheet_write_blank(out_, r - 1, c - 1, formats_(kDefaultStyle)), r, c);
         }
     }
 
-    StyleId styleOf(int row, int column) const {
-        const Cell* c = sheet_.cell(row, column);
-        return c ? c->style : kDefaultStyle;
-    }
-
-    void writeCell(int row, int column, const Cell& cell) {
-        lxw_format* format = formats_(cell.style);
+    void writeCell(int row, int column, StyleId style, const Cell& cell) {
+        lxw_format* format = formats_(style);
         lxw_row_t r = row - 1;
         lxw_col_t c = column - 1;
         lxw_error error = LXW_NO_ERROR;

@@ -86,7 +86,7 @@ TEST(ExportRun, AllSeventeenChaptersUseThirtySixSheets) {
         ++k;
     }
     EXPECT_EQ(book.sheet(37).name(), "Sheet37");
-    EXPECT_TRUE(book.sheet(37).cells().empty());
+    EXPECT_TRUE(book.sheet(37).empty());
 }
 
 TEST(ExportRun, SuppliesSheetsUpToThirtySevenAndKeepsMore) {

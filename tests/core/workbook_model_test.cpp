@@ -208,7 +208,7 @@ TEST(WorkbookCells, StylesApplyToEveryCellAndAreShared) {
     EXPECT_EQ(b.view.style("B4").borders[0], (Border{1, 1}));  // a weight alone draws a line
     // 1000 cells share one style id per distinct look
     std::set<StyleId> used;
-    for (const auto& [key, cell] : b.view.cells()) used.insert(cell.style);
+    b.view.forEachCell([&](int, int, StyleId style, const Cell&) { used.insert(style); });
     EXPECT_EQ(used.size(), 4u);
 }
 

@@ -1,0 +1,46 @@
+#include "workbook/cell_store.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace krb::workbook {
+namespace {
+
+template <class Row>
+auto slotAt(Row& slots, int column) {
+    return std::lower_bound(slots.begin(), slots.end(), column,
+                            [](const CellStore::Slot& slot, int c) { return slot.column < c; });
+}
+
+}  // namespace
+
+const CellStore::Slot* CellStore::find(int row, int column) const {
+    if (row < 1 || row > static_cast<int>(rows_.size())) return nullptr;
+    const Row& slots = rows_[row - 1];
+    auto it = slotAt(slots, column);
+    return it != slots.end() && it->column == column ? &*it : nullptr;
+}
+
+CellStore::Slot* CellStore::find(int row, int column) {
+    return const_cast<Slot*>(std::as_const(*this).find(row, column));
+}
+
+CellStore::Slot& CellStore::add(int row, int column) {
+    if (row > static_cast<int>(rows_.size())) rows_.resize(row);
+    Row& slots = rows_[row - 1];
+    if (slots.empty() || slots.back().column < column)  // written left to right
+        return slots.emplace_back(Slot{static_cast<std::uint16_t>(column)});
+    auto it = slotAt(slots, column);
+    if (it != slots.end() && it->column == column) return *it;
+    return *slots.insert(it, Slot{static_cast<std::uint16_t>(column)});
+}
+
+Cell& CellStore::content(Slot& slot) {
+    if (!slot.content) {
+        contents_.emplace_back();
+        slot.content = static_cast<std::uint32_t>(contents_.size());
+    }
+    return contents_[slot.content - 1];
+}
+
+}  // namespace krb::workbook
