@@ -35,6 +35,14 @@ CellStore::Slot& CellStore::add(int row, int column) {
     return *slots.insert(it, Slot{static_cast<std::uint16_t>(column)});
 }
 
+void CellStore::makeRoom(int row, int first, int last) {
+    if (row > static_cast<int>(rows_.size())) rows_.resize(row);
+    Row& slots = rows_[row - 1];
+    const auto stored = slotAt(slots, last + 1) - slotAt(slots, first);
+    const std::size_t needed = slots.size() + static_cast<std::size_t>(last - first + 1 - stored);
+    if (needed > slots.capacity()) slots.reserve(std::max(needed, slots.size() + slots.size() / 8));
+}
+
 Cell& CellStore::content(Slot& slot) {
     if (!slot.content) {
         contents_.emplace_back();

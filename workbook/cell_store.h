@@ -41,6 +41,9 @@ public:
     const Slot* find(int row, int column) const;
     Slot* find(int row, int column);
     Slot& add(int row, int column);  // the cell's slot, added with the default look when missing
+    // Room in the row for the cells of columns first to last that are about
+    // to be added, so that a row holds little more than its cells.
+    void makeRoom(int row, int first, int last);
 
     const Cell* content(const Slot& slot) const { return slot.content ? &contents_[slot.content - 1] : nullptr; }
     Cell& content(Slot& slot);  // what the cell holds, added empty when missing

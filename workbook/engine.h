@@ -180,6 +180,7 @@ public:
     EngineWorksheet& sheet(int n);  // from 1
     const EngineWorksheet& sheet(int n) const;
     StyleTable& styles() { return styles_; }
+    FormulaShapes& formulaShapes() { return formulaShapes_; }
     const StyleTable& styles() const { return styles_; }
     EngineApplication& application() { return app_; }
     // Throws unless `name` may name `sheet` (the application's naming rules).
@@ -195,6 +196,7 @@ private:
     std::unordered_set<std::u32string> nameKeys_;
     int firstFreeDefault_ = 1;
     StyleTable styles_;
+    FormulaShapes formulaShapes_;
 };
 
 class EngineApplication final : public sheet::Application {

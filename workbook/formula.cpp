@@ -16,7 +16,20 @@
 namespace krb::workbook {
 namespace {
 
-using Args = std::vector<CellValue>;
+// A call's arguments, each evaluated when the function asks for it, as the
+// application does: CHOOSE evaluates only the one it chooses.
+class Args {
+public:
+    Args(const Formula::Node& call, const CellLookup& lookup, int row, int column)
+        : call_(call), lookup_(lookup), row_(row), column_(column) {}
+    std::size_t size() const;
+    CellValue operator[](std::size_t i) const;
+
+private:
+    const Formula::Node& call_;
+    const CellLookup& lookup_;
+    int row_, column_;
+};
 
 struct Function {
     int minArgs, maxArgs;
@@ -81,7 +94,10 @@ const std::map<std::string, Function, std::less<>>& functions() {
 struct Formula::Node {
     enum class Kind { Constant, Reference, Arithmetic, Concatenation, Call } kind = Kind::Constant;
     CellValue value;          // Constant
-    int row = 0, column = 0;  // Reference
+    // Reference: a fixed ("$") row or column as it stands, any other as a
+    // step from the cell that holds the formula.
+    int row = 0, column = 0;
+    bool fixedRow = false, fixedColumn = false;
     char op = 0;              // Arithmetic
     const Function* function = nullptr;  // Call
     std::vector<Node> operands;
@@ -90,13 +106,6 @@ struct Formula::Node {
     static Node constant(CellValue v) {
         Node n(Kind::Constant);
         n.value = std::move(v);
-        return n;
-    }
-    static Node arithmetic(char op, Node a, Node b) {
-        Node n(Kind::Arithmetic);
-        n.op = op;
-        n.operands.push_back(std::move(a));
-        n.operands.push_back(std::move(b));
         return n;
     }
 };
@@ -119,35 +128,42 @@ CellValue arithmetic(const CellValue& a, const CellValue& b, char op) {
     }
 }
 
-CellValue evaluate(const Node& node, const CellLookup& lookup) {
+// The value of an expression in the cell at (row, column).
+CellValue evaluate(const Node& node, const CellLookup& lookup, int row, int column) {
+    auto operand = [&](std::size_t i) { return evaluate(node.operands[i], lookup, row, column); };
     switch (node.kind) {
         case Node::Kind::Constant: return node.value;
-        case Node::Kind::Reference: return lookup(node.row, node.column);
-        case Node::Kind::Arithmetic:
-            return arithmetic(evaluate(node.operands[0], lookup), evaluate(node.operands[1], lookup), node.op);
+        case Node::Kind::Reference:
+            return lookup(node.fixedRow ? node.row : row + node.row, node.fixedColumn ? node.column : column + node.column);
+        case Node::Kind::Arithmetic: return arithmetic(operand(0), operand(1), node.op);
         case Node::Kind::Concatenation: {
-            CellValue v = evaluate(node.operands[0], lookup);
+            CellValue v = operand(0);
             for (std::size_t i = 1; i < node.operands.size(); ++i) {
-                CellValue rhs = evaluate(node.operands[i], lookup);
+                CellValue rhs = operand(i);
                 if (isError(v)) continue;
                 v = isError(rhs) ? rhs : CellValue::ofText(asText(v) + asText(rhs));
             }
             return v;
         }
-        case Node::Kind::Call: {
-            Args args;
-            for (const Node& operand : node.operands) args.push_back(evaluate(operand, lookup));
-            return node.function ? node.function->apply(args) : CellValue::ofError("#NAME?");
-        }
+        case Node::Kind::Call:
+            return node.function ? node.function->apply(Args(node, lookup, row, column)) : CellValue::ofError("#NAME?");
     }
     return {};
 }
 
-// Recursive-descent reader: checks the syntax, builds the saved form and the
-// expression the cell evaluates from then on.
+std::size_t Args::size() const { return call_.operands.size(); }
+
+CellValue Args::operator[](std::size_t i) const { return evaluate(call_.operands[i], lookup_, row_, column_); }
+
+// Recursive-descent reader of the formula entered into the cell at (row,
+// column): checks the syntax and builds the saved form, the shape (the saved
+// form with each relative reference as a step from that cell) and, when
+// asked to, the expression.
 class Parser {
 public:
-    Parser(std::string_view text, int rows, int columns) : s_(text), rows_(rows), columns_(columns) {}
+    enum class Build { TextOnly, Expression };
+    Parser(std::string_view text, int row, int column, int rows, int columns, Build build)
+        : s_(text), row_(row), column_(column), rows_(rows), columns_(columns), build_(build == Build::Expression) {}
 
     Node formula() {
         expect('=');
@@ -157,21 +173,39 @@ public:
         return n;
     }
     std::string& normalized() { return out_; }
+    std::string& shape() { return shape_; }
 
 private:
     [[noreturn]] void fail() const {
         throw sheet::SheetError("not a valid formula: \"" + std::string(s_) + "\"");
     }
+    // Saved as it stands, and the same in the shape.
+    void emit(std::string_view text) {
+        out_ += text;
+        shape_ += text;
+    }
+    void emit(char c) { emit(std::string_view(&c, 1)); }
     void skipBlanks() {
-        while (pos_ < s_.size() && s_[pos_] == ' ') out_ += s_[pos_++];
+        while (pos_ < s_.size() && s_[pos_] == ' ') emit(s_[pos_++]);
     }
     bool accept(char c) {
         skipBlanks();
         if (pos_ < s_.size() && s_[pos_] == c) {
-            out_ += s_[pos_++];
+            emit(s_[pos_++]);
             return true;
         }
         return false;
+    }
+    // Only what the shape's first reading keeps is built.
+    void adopt(Node& parent, Node operand) {
+        if (build_) parent.operands.push_back(std::move(operand));
+    }
+    Node arithmetic(char op, Node a, Node b) {
+        Node n(Node::Kind::Arithmetic);
+        n.op = op;
+        adopt(n, std::move(a));
+        adopt(n, std::move(b));
+        return n;
     }
     void expect(char c) {
         if (!accept(c)) fail();
@@ -192,24 +226,24 @@ private:
         Node first = additive();
         if (!accept('&')) return first;
         Node n(Node::Kind::Concatenation);
-        n.operands.push_back(std::move(first));
-        do n.operands.push_back(additive());
+        adopt(n, std::move(first));
+        do adopt(n, additive());
         while (accept('&'));
         return n;
     }
     Node additive() {
         Node n = term();
-        for (char op; (op = accept('+') ? '+' : accept('-') ? '-' : 0);) n = Node::arithmetic(op, std::move(n), term());
+        for (char op; (op = accept('+') ? '+' : accept('-') ? '-' : 0);) n = arithmetic(op, std::move(n), term());
         return n;
     }
     Node term() {
         Node n = unary();
-        for (char op; (op = accept('*') ? '*' : accept('/') ? '/' : 0);) n = Node::arithmetic(op, std::move(n), unary());
+        for (char op; (op = accept('*') ? '*' : accept('/') ? '/' : 0);) n = arithmetic(op, std::move(n), unary());
         return n;
     }
     Node unary() {
         Nesting nesting(*this);
-        if (accept('-')) return Node::arithmetic('-', Node::constant(CellValue::ofNumber(0)), unary());
+        if (accept('-')) return arithmetic('-', Node::constant(CellValue::ofNumber(0)), unary());
         if (accept('+')) return unary();
         return primary();
     }
@@ -232,14 +266,14 @@ private:
 
     Node stringLiteral() {
         std::string text;
-        out_ += s_[pos_++];
+        emit(s_[pos_++]);
         for (;;) {
             if (pos_ >= s_.size()) fail();
             char c = s_[pos_++];
-            out_ += c;
+            emit(c);
             if (c == '"') {
                 if (pos_ < s_.size() && s_[pos_] == '"') {
-                    out_ += s_[pos_++];
+                    emit(s_[pos_++]);
                     text += '"';
                 } else {
                     return Node::constant(CellValue::ofText(text));
@@ -256,7 +290,7 @@ private:
         double n = 0;
         auto [end, ec] = std::from_chars(s_.data() + start, s_.data() + pos_, n);
         if (ec != std::errc() || end != s_.data() + pos_) fail();
-        out_ += s_.substr(start, pos_ - start);
+        emit(s_.substr(start, pos_ - start));
         return Node::constant(CellValue::ofNumber(n));
     }
 
@@ -268,35 +302,41 @@ private:
         std::string name(s_.substr(start, pos_ - start));
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (pos_ < s_.size() && s_[pos_] == '(') {
-            out_ += name;
+            emit(name);
             return call(name);
         }
-        if (name.find_first_of("0123456789") != std::string::npos) {
-            if (rows_ || columns_) name = moved(name);
-            out_ += name;
-            sheet::Area ref = parseAddress(name);  // throws for a malformed reference
-            Node n(Node::Kind::Reference);
-            n.row = ref.firstRow;
-            n.column = ref.firstCol;
-            return n;
-        }
-        out_ += name;
+        if (name.find_first_of("0123456789") != std::string::npos) return reference(name);
+        emit(name);
         if (name == "TRUE" || name == "FALSE") return Node::constant(CellValue::ofNumber(name == "TRUE"));
         return Node::constant(CellValue::ofError("#NAME?"));  // an undefined name
+    }
+
+    Node reference(std::string name) {
+        if (rows_ || columns_) name = moved(name);
+        out_ += name;
+        sheet::Area ref = parseAddress(name);  // throws for a malformed reference
+        Node n(Node::Kind::Reference);
+        n.fixedColumn = name[0] == '$';
+        n.fixedRow = name.find('$', 1) != std::string::npos;
+        n.row = n.fixedRow ? ref.firstRow : ref.firstRow - row_;
+        n.column = n.fixedColumn ? ref.firstCol : ref.firstCol - column_;
+        shape_ += "R" + std::string(n.fixedRow ? "" : "~") + std::to_string(n.row) + "C" +
+                  std::string(n.fixedColumn ? "" : "~") + std::to_string(n.column);
+        return n;
     }
 
     Node call(const std::string& name) {
         expect('(');
         Node n(Node::Kind::Call);
+        int count = 0;
         skipBlanks();
         if (!accept(')')) {
-            do n.operands.push_back(concatenation());
+            do adopt(n, concatenation()), ++count;
             while (accept(','));
             expect(')');
         }
         auto fn = functions().find(name);
         if (fn == functions().end()) return n;  // evaluates to "#NAME?"
-        const int count = static_cast<int>(n.operands.size());
         if (count < fn->second.minArgs || count > fn->second.maxArgs) fail();
         n.function = &fn->second;
         return n;
@@ -321,29 +361,44 @@ private:
     }
 
     std::string_view s_;
-    int rows_, columns_;
+    int row_, column_, rows_, columns_;
+    bool build_;
     size_t pos_ = 0;
-    std::string out_;
+    std::string out_, shape_;
     mutable int depth_ = 0;
 };
 
 }  // namespace
 
-Formula::Formula(std::string_view formula, int rows, int columns) {
-    Parser parser(formula, rows, columns);
-    root_ = std::make_shared<const Node>(parser.formula());
-    text_ = std::move(parser.normalized());
+Formula::Formula(Node root) : root_(std::make_unique<const Node>(std::move(root))) {}
+
+Formula::~Formula() = default;
+
+CellValue Formula::evaluate(const CellLookup& lookup, int row, int column) const {
+    return krb::workbook::evaluate(*root_, lookup, row, column);
 }
 
-CellValue Formula::evaluate(const CellLookup& lookup) const { return krb::workbook::evaluate(*root_, lookup); }
+CellFormula FormulaShapes::read(std::string_view formula, int row, int column, int rows, int columns) {
+    Parser text(formula, row, column, rows, columns, Parser::Build::TextOnly);
+    text.formula();
+    auto known = shapes_.find(text.shape());
+    if (known == shapes_.end()) {
+        Parser expression(formula, row, column, rows, columns, Parser::Build::Expression);
+        auto compiled = std::make_shared<const Formula>(expression.formula());
+        known = shapes_.emplace(std::move(text.shape()), std::move(compiled)).first;
+    }
+    return {std::move(text.normalized()), known->second};
+}
 
 std::string normalizeFormula(std::string_view formula, int rows, int columns) {
-    return Formula(formula, rows, columns).text();
+    Parser parser(formula, 0, 0, rows, columns, Parser::Build::TextOnly);
+    parser.formula();
+    return std::move(parser.normalized());
 }
 
 CellValue evaluateFormula(std::string_view formula, const CellLookup& lookup) {
     try {
-        return Formula(formula).evaluate(lookup);
+        return Formula(Parser(formula, 0, 0, 0, 0, Parser::Build::Expression).formula()).evaluate(lookup, 0, 0);
     } catch (const sheet::SheetError&) {
         return CellValue::ofError("#NAME?");
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "workbook/cell_value.h"
 
@@ -15,20 +16,37 @@ namespace krb::workbook {
 // The value of the cell at (row, column) on the same sheet.
 using CellLookup = std::function<CellValue(int row, int column)>;
 
-// A formula read once, when it is entered: its saved form and the expression
-// the cell evaluates every time its value is asked for.
+// A formula's expression, read once and shared by every cell whose formula
+// has the same shape: the same text once each relative reference is taken as
+// a step from the cell that holds it ("=C4*2" in C5 and "=D4*2" in D5).
 class Formula {
 public:
-    // Throws sheet::SheetError as normalizeFormula does.
-    explicit Formula(std::string_view formula, int rows = 0, int columns = 0);
-    const std::string& text() const { return text_; }  // the saved form
-    CellValue evaluate(const CellLookup& lookup) const;
-
     struct Node;
+    explicit Formula(Node root);
+    ~Formula();
+    // The value in the cell at (row, column).
+    CellValue evaluate(const CellLookup& lookup, int row, int column) const;
 
 private:
-    std::string text_;
-    std::shared_ptr<const Node> root_;
+    std::unique_ptr<const Node> root_;
+};
+
+// A formula as a cell holds it: the saved form and the shared expression.
+struct CellFormula {
+    std::string text;
+    std::shared_ptr<const Formula> formula;
+};
+
+// The expressions read so far, by shape.
+class FormulaShapes {
+public:
+    // The formula entered into the cell at (row, column), its relative
+    // references moved by (rows, columns). Throws sheet::SheetError as
+    // normalizeFormula does.
+    CellFormula read(std::string_view formula, int row, int column, int rows = 0, int columns = 0);
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<const Formula>> shapes_;
 };
 
 // The formula ("=...") in the form it is saved: names and references in

@@ -1,4 +1,4 @@
-#include <unordered_map>
+#include <algorithm>
 
 #include "workbook/address.h"
 #include "workbook/codes.h"
@@ -139,14 +139,14 @@ void EngineWorksheet::storeValue(const sheet::Area& area, std::string_view text)
     }
     // Each cell gets the formula with its relative references moved along;
     // all are checked before any cell changes.
-    std::vector<std::shared_ptr<const Formula>> formulas;
+    std::vector<CellFormula> formulas;
     for (int r = area.firstRow; r <= area.lastRow; ++r)
         for (int c = area.firstCol; c <= area.lastCol; ++c)
-            formulas.push_back(std::make_shared<const Formula>(text, r - area.firstRow, c - area.firstCol));
+            formulas.push_back(book_.formulaShapes().read(text, r, c, r - area.firstRow, c - area.firstCol));
     forEachValueCell(area, [&](CellStore::Slot& slot, int r, int c) {
-        const auto& formula = formulas[(r - area.firstRow) * (area.lastCol - area.firstCol + 1) + (c - area.firstCol)];
-        entry.text = formula->text();
-        storeEntry(slot, entry, text, formula);
+        auto& formula = formulas[(r - area.firstRow) * (area.lastCol - area.firstCol + 1) + (c - area.firstCol)];
+        entry.text = std::move(formula.text);
+        storeEntry(slot, entry, text, std::move(formula.formula));
     });
 }
 
@@ -185,7 +185,7 @@ CellValue EngineWorksheet::computed(int row, int column, int depth) const {
     if (depth > 200) return CellValue::ofError("#REF!");  // a chain too long to follow
     if (!evaluating_.insert(k).second) return CellValue::ofNumber(0);  // a circular reference shows 0
     const CellLookup lookup = [&](int r, int col) { return computed(r, col, depth + 1); };
-    CellValue v = c->formula ? c->formula->evaluate(lookup) : evaluateFormula(c->text, lookup);
+    CellValue v = c->formula ? c->formula->evaluate(lookup, row, column) : evaluateFormula(c->text, lookup);
     evaluating_.erase(k);
     return v;
 }
@@ -216,18 +216,22 @@ bool EngineWorksheet::holdsDate(const sheet::Area& area) const {
 template <class Change>
 void EngineWorksheet::restyle(const sheet::Area& area, Change change) {
     checkSize(area);
-    std::unordered_map<StyleId, StyleId> done;  // old style -> new style, within this call
-    for (int r = area.firstRow; r <= area.lastRow; ++r)
+    // Old style to new, within this call, in the order of the old.
+    std::vector<std::pair<StyleId, StyleId>> done;
+    auto restyled = [&](StyleId old) {
+        auto it = std::lower_bound(done.begin(), done.end(), old, [](const auto& d, StyleId s) { return d.first < s; });
+        if (it != done.end() && it->first == old) return it->second;
+        CellStyle style = book_.styles()[old];
+        change(style);
+        return done.insert(it, {old, book_.styles().intern(style)})->second;
+    };
+    for (int r = area.firstRow; r <= area.lastRow; ++r) {
+        cells_.makeRoom(r, area.firstCol, area.lastCol);
         for (int c = area.firstCol; c <= area.lastCol; ++c) {
             CellStore::Slot& cell = cells_.add(r, c);
-            auto [it, added] = done.try_emplace(cell.style);
-            if (added) {
-                CellStyle style = book_.styles()[cell.style];
-                change(style);
-                it->second = book_.styles().intern(style);
-            }
-            cell.style = it->second;
+            cell.style = restyled(cell.style);
         }
+    }
 }
 
 void EngineWorksheet::setFontName(const sheet::Area& area, std::string_view name) {

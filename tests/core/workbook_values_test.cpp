@@ -217,6 +217,26 @@ TEST(WorkbookFormula, RefersToCellsWrittenLaterAndSurvivesCycles) {
     EXPECT_NO_THROW(ws.range("A1").value());
 }
 
+// Formulas of one shape share their expression, and each still reads the
+// cells around its own; a fixed part makes another shape.
+TEST(WorkbookFormula, OneShapeIsReadOnceAndEvaluatedPerCell) {
+    auto app = createApplication();
+    auto& ws = app->workbooksAdd().worksheets(1);
+    const auto& view = inspect(ws);
+    ws.range("C4").setValue("1");
+    ws.range("D4").setValue("10");
+    ws.range("A9").setValue("100");
+    const std::vector<std::pair<const char*, const char*>> cells = {
+        {"C5", "=C4*2"}, {"D5", "=D4*2"}, {"E5", "=$C4*2"}, {"F5", "=C$4*2"}, {"C6", "=C5+A9"}, {"D6", "=$A$9"}};
+    for (const auto& [at, formula] : cells) ws.range(at).setValue(formula);
+    EXPECT_EQ(view.cell(5, 3)->formula, view.cell(5, 4)->formula);
+    EXPECT_NE(view.cell(5, 3)->formula, view.cell(5, 5)->formula);
+    EXPECT_NE(view.cell(5, 5)->formula, view.cell(5, 6)->formula);
+    const std::vector<std::pair<const char*, const char*>> shown = {
+        {"C5", "2"}, {"D5", "20"}, {"E5", "2"}, {"F5", "2"}, {"C6", "102"}, {"D6", "100"}};
+    for (const auto& [at, value] : shown) EXPECT_EQ(ws.range(at).value(), value) << at;
+}
+
 TEST(WorkbookFormula, RejectsMalformedFormulas) {
     for (const char* f : {"=", "=(1", "=1+", "=\"abc", "=CHOOSE(1,", "=WEEKDAY()", "=WEEKDAY(1,2,3)", "=1 2", "=#"})
         EXPECT_THROW(normalizeFormula(f), sheet::SheetError) << f;
