@@ -226,15 +226,15 @@ TEST(WorkbookFormula, OneShapeIsReadOnceAndEvaluatedPerCell) {
     ws.range("C4").setValue("1");
     ws.range("D4").setValue("10");
     ws.range("A9").setValue("100");
-    const std::vector<std::pair<const char*, const char*>> cells = {
-        {"C5", "=C4*2"}, {"D5", "=D4*2"}, {"E5", "=$C4*2"}, {"F5", "=C$4*2"}, {"C6", "=C5+A9"}, {"D6", "=$A$9"}};
-    for (const auto& [at, formula] : cells) ws.range(at).setValue(formula);
+    const struct {
+        const char *at, *formula, *shown;
+    } cells[] = {{"C5", "=C4*2", "2"},    {"D5", "=D4*2", "20"},  {"E5", "=$C4*2", "2"},
+                 {"F5", "=C$4*2", "2"},   {"C6", "=C5+A9", "102"}, {"D6", "=$A$9", "100"}};
+    for (const auto& c : cells) ws.range(c.at).setValue(c.formula);
+    for (const auto& c : cells) EXPECT_EQ(ws.range(c.at).value(), c.shown) << c.at;
     EXPECT_EQ(view.cell(5, 3)->formula, view.cell(5, 4)->formula);
     EXPECT_NE(view.cell(5, 3)->formula, view.cell(5, 5)->formula);
     EXPECT_NE(view.cell(5, 5)->formula, view.cell(5, 6)->formula);
-    const std::vector<std::pair<const char*, const char*>> shown = {
-        {"C5", "2"}, {"D5", "20"}, {"E5", "2"}, {"F5", "2"}, {"C6", "102"}, {"D6", "100"}};
-    for (const auto& [at, value] : shown) EXPECT_EQ(ws.range(at).value(), value) << at;
 }
 
 TEST(WorkbookFormula, RejectsMalformedFormulas) {
