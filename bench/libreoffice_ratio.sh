@@ -1,0 +1,54 @@
+#!/bin/sh
+# Kanrobe's whole export of the sample job (all seventeen chapters, the
+# largest schedule) against what a user could do instead: LibreOffice's
+# headless load and save of the same workbook (its own private profile,
+# made once beforehand). Runs are paired: each run times one LibreOffice
+# conversion and one Kanrobe export one after the other; the figure is the
+# median of Kanrobe's time as a fraction of LibreOffice's.
+#   usage: bench/libreoffice_ratio.sh BUILD_DIR [RUNS]
+set -eu
+build=${1:?usage: $0 BUILD_DIR [RUNS]}
+runs=${2:-5}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+kanrobe="$build/bin/kanrobe"
+if ! command -v soffice >/dev/null 2>&1; then
+  echo "libreoffice ratio: soffice not installed, skipped"
+  exit 0
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+set -- --settings-dir "$source_dir/examples" --today 2024/7/15 --export "$work/kanrobe.xlsx"
+for n in $(seq 42 58); do set -- "$@" --set "CheckBox$n=1"; done
+set -- "$@" --set ComboBox96=7 "$source_dir/examples/sample.kpl"
+
+convert() {
+  soffice -env:UserInstallation="file://$work/profile" --headless --convert-to xlsx \
+          --outdir "$work/converted" "$work/kanrobe.xlsx" >/dev/null 2>&1
+}
+milliseconds() {  # COMMAND...: its wall time
+  start=$(date +%s%N)
+  "$@"
+  end=$(date +%s%N)
+  echo $(( (end - start) / 1000 ))
+}
+
+"$kanrobe" "$@"  # the workbook LibreOffice converts, and a warm file cache
+convert          # makes the private profile
+
+i=0
+while [ "$i" -lt "$runs" ]; do
+  office=$(milliseconds convert)
+  ours=$(milliseconds "$kanrobe" "$@")
+  echo "$office $ours"
+  i=$((i + 1))
+done | awk -v runs="$runs" '
+  function median(a, n,   i, j, t) {
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  { office[NR] = $1; ours[NR] = $2; ratio[NR] = $1 / $2 }
+  END {
+    printf "LibreOffice load and save: median %.0f ms; Kanrobe export: median %.1f ms; ", median(office, NR) / 1000, median(ours, NR) / 1000
+    printf "Kanrobe takes 1/%.0f of LibreOffice (median of %d paired runs)\n", median(ratio, NR), runs
+  }'
