@@ -1,0 +1,144 @@
+// The window with a large job: the time from the open command to the window
+// showing the job (its trade blocks painted), and the time of one character
+// typed into the middle of a trade block's lines, until the window has
+// followed it (the title's modified mark, the repaint). Jobs of 10 and 40 MB
+// whose 24 trade blocks hold lines of Japanese text; each open runs in a
+// process of its own, on Qt's offscreen platform. Medians of several runs.
+//   usage: window_open_bench [RUNS]
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/window/file_commands.h"
+#include "app/window/main_window.h"
+#include "files/project_file.h"
+#include "files/text_codec.h"
+#include "inputs/form.h"
+#include "inputs/registry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kKeystrokes = 15;
+
+// A job in other-equipment mode whose 24 trade blocks hold about `bytes` of lines.
+std::string jobFile(std::size_t bytes) {
+    const std::string line = "幹線設備 CV-22sq×3C 配管 PF-28 ケーブルラック W300 行";
+    const std::size_t lines = bytes / krb::files::encodeLines({line + "1000000"}).size() / 24;
+    krb::Form form;
+    form.setChecked("RadioButton2", true);
+    for (const krb::TradeBlock& block : krb::tradeBlocks()) {
+        std::vector<std::string> memo;
+        memo.reserve(lines);
+        for (std::size_t n = 0; n < lines; ++n) memo.push_back(line + std::to_string(1000000 + n));
+        form.setLines(block.lines, std::move(memo));
+    }
+    return krb::files::encodeLines(krb::files::projectLines(form));
+}
+
+// Runs the event loop until `widget` has painted.
+void waitForPaint(QWidget* widget) {
+    struct PaintSeen : QObject {
+        QEventLoop loop;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            return false;
+        }
+    } seen;
+    widget->installEventFilter(&seen);
+    widget->update();
+    seen.loop.exec();
+    widget->removeEventFilter(&seen);
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// In the child process: opens the job and types; prints "OPEN_MS KEY_MS".
+int openAndType(int argc, char** argv, const char* job) {
+    QApplication app(argc, argv);
+    QTemporaryDir settings;
+    krb::window::Tkoujikeikaku window("/usr/bin/kanrobe", settings.path().toStdString() + "/", krb::Date{2024, 7, 15});
+    window.show();
+    waitForPaint(&window);
+    window.showScreen(krb::Screen::Outline1);  // where the trade blocks show once the job is open
+    waitForPaint(&window);
+
+    auto* memo = window.findChild<QPlainTextEdit*>(QString::fromUtf8(krb::tradeBlocks()[0].lines));
+    QElapsedTimer clock;
+    clock.start();
+    if (!window.files().openRecent(QString::fromUtf8(job))) return 1;
+    waitForPaint(memo->viewport());
+    const double openMs = double(clock.nsecsElapsed()) / 1e6;
+
+    memo->setFocus();
+    QTextCursor middle(memo->document()->findBlockByNumber(memo->document()->blockCount() / 2));
+    memo->setTextCursor(middle);
+    std::vector<double> keys;
+    for (int i = 0; i < kKeystrokes; ++i) {
+        clock.restart();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(memo, &press);
+        QApplication::sendEvent(memo, &release);
+        waitForPaint(memo->viewport());
+        keys.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    window.files().markSaved();  // nothing to ask about on closing
+    std::printf("%.1f %.3f\n", openMs, median(keys));
+    return 0;
+}
+
+void measure(std::size_t megabytes, int runs, const fs::path& folder) {
+    const fs::path file = folder / ("job" + std::to_string(megabytes) + ".kpl");
+    std::ofstream(file, std::ios::binary) << jobFile(megabytes * 1000 * 1000);
+    const double size = double(fs::file_size(file)) / 1e6;
+    const std::string command = "QT_QPA_PLATFORM=offscreen '" + fs::read_symlink("/proc/self/exe").string() +
+                                "' --open '" + file.string() + "' 2>/dev/null";
+    std::vector<double> opens, keys;
+    for (int i = 0; i < runs; ++i) {
+        std::FILE* child = ::popen(command.c_str(), "r");
+        double open = 0, key = 0;
+        const bool read = child && std::fscanf(child, "%lf %lf", &open, &key) == 2;
+        if (child) ::pclose(child);
+        if (!read) {
+            std::printf("%4.1f MB job: the window failed to open it\n", size);
+            return;
+        }
+        opens.push_back(open);
+        keys.push_back(key);
+    }
+    std::printf("%4.1f MB job: open to shown median %6.0f ms (min %.0f, max %.0f); one key typed median %7.2f ms; %d runs\n",
+                size, median(opens), *std::min_element(opens.begin(), opens.end()),
+                *std::max_element(opens.begin(), opens.end()), median(keys), runs);
+    std::fflush(stdout);
+    fs::remove(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--open") return openAndType(argc, argv, argv[2]);
+    int runs = 5;
+    for (int i = 1; i < argc; ++i)
+        if (std::atoi(argv[i]) > 0) runs = std::atoi(argv[i]);  // other arguments: those of run-benchmarks.sh
+    const fs::path folder = fs::temp_directory_path() / ("kanrobe-window-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    for (std::size_t megabytes : {10, 40}) measure(megabytes, runs, folder);
+    fs::remove_all(folder);
+}
