@@ -5,6 +5,8 @@
 // whose 24 trade blocks hold lines of Japanese text; each open runs in a
 // process of its own, on Qt's offscreen platform. Medians of several runs.
 //   usage: window_open_bench [RUNS]
+//          window_open_bench --write MEGABYTES FILE    (a job to profile with)
+//          window_open_bench --open FILE               (one run)
 #include <unistd.h>
 
 #include <QApplication>
@@ -134,6 +136,10 @@ void measure(std::size_t megabytes, int runs, const fs::path& folder) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--open") return openAndType(argc, argv, argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "--write") {
+        std::ofstream(argv[3], std::ios::binary) << jobFile(std::size_t(std::atoi(argv[2])) * 1000 * 1000);
+        return 0;
+    }
     int runs = 5;
     for (int i = 1; i < argc; ++i)
         if (std::atoi(argv[i]) > 0) runs = std::atoi(argv[i]);  // other arguments: those of run-benchmarks.sh
