@@ -1,12 +1,13 @@
 // The window with a large job: the time from the open command to the window
-// showing the job (its trade blocks painted), and the time of one character
+// showing the job, on the job information screen (then on to the trade
+// blocks) and on the trade blocks' screen, and the time of one character
 // typed into the middle of a trade block's lines, until the window has
 // followed it (the title's modified mark, the repaint). Jobs of 10 and 40 MB
 // whose 24 trade blocks hold lines of Japanese text; each open runs in a
 // process of its own, on Qt's offscreen platform. Medians of several runs.
 //   usage: window_open_bench [RUNS]
 //          window_open_bench --write MEGABYTES FILE    (a job to profile with)
-//          window_open_bench --open FILE               (one run)
+//          window_open_bench --open FILE job|blocks    (one run)
 #include <unistd.h>
 
 #include <QApplication>
@@ -71,26 +72,37 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// In the child process: opens the job and types; prints "OPEN_MS KEY_MS".
-int openAndType(int argc, char** argv, const char* job) {
+double msSince(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e6; }
+
+// In the child process: opens the job and prints "OPEN_MS THEN_MS". On the
+// job information screen (where the command-line open leaves the window),
+// THEN is the way on to the trade blocks' screen; on the trade blocks'
+// screen, it is one key typed into the middle of the first block's lines.
+int openAndType(int argc, char** argv, const char* job, bool onTradeBlocks) {
     QApplication app(argc, argv);
     QTemporaryDir settings;
     krb::window::Tkoujikeikaku window("/usr/bin/kanrobe", settings.path().toStdString() + "/", krb::Date{2024, 7, 15});
     window.show();
     waitForPaint(&window);
-    window.showScreen(krb::Screen::Outline1);  // where the trade blocks show once the job is open
+    if (onTradeBlocks) window.showScreen(krb::Screen::Outline1);  // the blocks show once the job is open
     waitForPaint(&window);
 
     auto* memo = window.findChild<QPlainTextEdit*>(QString::fromUtf8(krb::tradeBlocks()[0].lines));
     QElapsedTimer clock;
     clock.start();
     if (!window.files().openRecent(QString::fromUtf8(job))) return 1;
-    waitForPaint(memo->viewport());
-    const double openMs = double(clock.nsecsElapsed()) / 1e6;
+    waitForPaint(onTradeBlocks ? memo->viewport() : static_cast<QWidget*>(&window));
+    const double openMs = msSince(clock);
 
+    if (!onTradeBlocks) {
+        clock.restart();
+        window.showScreen(krb::Screen::Outline1);
+        waitForPaint(memo->viewport());
+        std::printf("%.1f %.1f\n", openMs, msSince(clock));
+        return 0;
+    }
     memo->setFocus();
-    QTextCursor middle(memo->document()->findBlockByNumber(memo->document()->blockCount() / 2));
-    memo->setTextCursor(middle);
+    memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(memo->document()->blockCount() / 2)));
     std::vector<double> keys;
     for (int i = 0; i < kKeystrokes; ++i) {
         clock.restart();
@@ -99,11 +111,25 @@ int openAndType(int argc, char** argv, const char* job) {
         QApplication::sendEvent(memo, &press);
         QApplication::sendEvent(memo, &release);
         waitForPaint(memo->viewport());
-        keys.push_back(double(clock.nsecsElapsed()) / 1e6);
+        keys.push_back(msSince(clock));
     }
     window.files().markSaved();  // nothing to ask about on closing
     std::printf("%.1f %.3f\n", openMs, median(keys));
     return 0;
+}
+
+// Medians of `runs` child processes, each printing two figures.
+bool runChildren(const std::string& command, int runs, std::vector<double>& first, std::vector<double>& second) {
+    for (int i = 0; i < runs; ++i) {
+        std::FILE* child = ::popen(command.c_str(), "r");
+        double a = 0, b = 0;
+        const bool read = child && std::fscanf(child, "%lf %lf", &a, &b) == 2;
+        if (child) ::pclose(child);
+        if (!read) return false;
+        first.push_back(a);
+        second.push_back(b);
+    }
+    return true;
 }
 
 void measure(std::size_t megabytes, int runs, const fs::path& folder) {
@@ -111,23 +137,17 @@ void measure(std::size_t megabytes, int runs, const fs::path& folder) {
     std::ofstream(file, std::ios::binary) << jobFile(megabytes * 1000 * 1000);
     const double size = double(fs::file_size(file)) / 1e6;
     const std::string command = "QT_QPA_PLATFORM=offscreen '" + fs::read_symlink("/proc/self/exe").string() +
-                                "' --open '" + file.string() + "' 2>/dev/null";
-    std::vector<double> opens, keys;
-    for (int i = 0; i < runs; ++i) {
-        std::FILE* child = ::popen(command.c_str(), "r");
-        double open = 0, key = 0;
-        const bool read = child && std::fscanf(child, "%lf %lf", &open, &key) == 2;
-        if (child) ::pclose(child);
-        if (!read) {
-            std::printf("%4.1f MB job: the window failed to open it\n", size);
-            return;
-        }
-        opens.push_back(open);
-        keys.push_back(key);
+                                "' --open '" + file.string() + "' ";
+    std::vector<double> opens, toBlocks, blockOpens, keys;
+    if (!runChildren(command + "job 2>/dev/null", runs, opens, toBlocks) ||
+        !runChildren(command + "blocks 2>/dev/null", runs, blockOpens, keys)) {
+        std::printf("%4.1f MB job: the window failed to open it\n", size);
+        return;
     }
-    std::printf("%4.1f MB job: open to shown median %6.0f ms (min %.0f, max %.0f); one key typed median %7.2f ms; %d runs\n",
-                size, median(opens), *std::min_element(opens.begin(), opens.end()),
-                *std::max_element(opens.begin(), opens.end()), median(keys), runs);
+    std::printf("%4.1f MB job, %d runs, medians:\n"
+                "  open on the job information screen to shown %6.0f ms, then on to the trade blocks %6.0f ms\n"
+                "  open on the trade blocks' screen to shown   %6.0f ms; one key typed into a block %6.2f ms\n",
+                size, runs, median(opens), median(toBlocks), median(blockOpens), median(keys));
     std::fflush(stdout);
     fs::remove(file);
 }
@@ -135,7 +155,8 @@ void measure(std::size_t megabytes, int runs, const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--open") return openAndType(argc, argv, argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "--open")
+        return openAndType(argc, argv, argv[2], std::string(argv[3]) == "blocks");
     if (argc == 4 && std::string(argv[1]) == "--write") {
         std::ofstream(argv[3], std::ios::binary) << jobFile(std::size_t(std::atoi(argv[2])) * 1000 * 1000);
         return 0;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inputs/form.h"
@@ -23,11 +25,26 @@ public:
     // The job as it stands is the copy now; costs what changed since.
     void take();
 
+    // The lines of a lines field in one piece of text: a long field is
+    // copied at once, not line by line.
+    class Lines {
+    public:
+        std::size_t size() const { return ends_.size(); }
+        std::string_view operator[](std::size_t index) const;
+        // Replaces the `count` lines from `first` by `replacement`.
+        void replace(std::size_t first, std::size_t count, std::span<const std::string> replacement);
+
+    private:
+        std::size_t start(std::size_t index) const { return index == 0 ? 0 : ends_[index - 1]; }
+        std::string text_;
+        std::vector<std::size_t> ends_;
+    };
+
 private:
     Form& form_;
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, bool, std::less<>> states_;
-    std::map<std::string, std::vector<std::string>, std::less<>> lines_;
+    std::map<std::string, Lines, std::less<>> lines_;
 };
 
 }  // namespace krb::files

@@ -209,7 +209,7 @@ namespace {
 // taken as they are: a long field is never held twice.
 std::vector<std::string> splitAtBreaks(std::vector<std::string> lines) {
     const bool hasBreaks = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.find_first_of("\r\n") != std::string::npos;
+        return std::any_of(l.begin(), l.end(), [](char c) { return c == '\r' || c == '\n'; });
     });
     if (!hasBreaks) return lines;
     std::vector<std::string> split;

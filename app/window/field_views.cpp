@@ -137,11 +137,22 @@ QWidget* optionField(const Control& control, FormBinding& binding, QWidget* pare
     return option;
 }
 
+// Joined as UTF-8 and converted once: far quicker than line by line.
 QString joinLines(const std::vector<std::string>& lines) {
-    QStringList joined;
-    for (const auto& line : lines) joined << qt(line);
-    return joined.join(QChar('\n'));
+    std::size_t length = lines.size();
+    for (const auto& line : lines) length += line.size();
+    std::string joined;
+    joined.reserve(length);
+    for (const auto& line : lines) {
+        if (&line != &lines.front()) joined += '\n';
+        joined += line;
+    }
+    return qt(joined);
 }
+
+// A hidden field takes a text longer than this when it first shows, so that
+// opening a large job costs only what the window shows of it.
+constexpr std::size_t kLinesShownAtOnce = 2000;
 
 // A lines field follows its document change by change: the blocks a change
 // touched replace the same lines of the Form, so an edit costs what it
@@ -152,17 +163,30 @@ public:
     LinesView(QPlainTextEdit* memo, Form& form, std::string name)
         : QObject(memo), memo_(memo), form_(form), name_(std::move(name)) {
         connect(memo->document(), &QTextDocument::contentsChange, this, &LinesView::documentChanged);
+        memo->installEventFilter(this);
     }
 
     // The Form's lines, when they changed elsewhere (a file read, the defaults).
     void showForm() {
-        if (editing_ || shows(form_.lines(name_))) return;
-        const QScopedValueRollback showing(showing_, true);  // the program's own text is no edit
-        memo_->setPlainText(joinLines(form_.lines(name_)));
+        if (editing_) return;
+        pending_ = !memo_->isVisible() && form_.lines(name_).size() > kLinesShownAtOnce;
+        if (!pending_) fill();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && std::exchange(pending_, false)) fill();
+        return false;
     }
 
 private:
     QTextDocument* document() const { return memo_->document(); }
+
+    void fill() {
+        if (shows(form_.lines(name_))) return;
+        const QScopedValueRollback showing(showing_, true);  // the program's own text is no edit
+        memo_->setPlainText(joinLines(form_.lines(name_)));
+    }
 
     bool shows(const std::vector<std::string>& lines) const {
         const int blocks = document()->blockCount();
@@ -211,6 +235,7 @@ private:
     std::string name_;
     int blocks_ = 1;
     bool showing_ = false;  // the program sets the text
+    bool pending_ = false;  // the Form's lines wait for the field to show
     bool editing_ = false;  // the Form takes the view's edit
 };
 
