@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -176,6 +177,14 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show && std::exchange(pending_, false)) fill();
+        // Shift+Enter starts a new line as Enter does, rather than a break
+        // inside the line: every line of the field is a block of its text.
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::InsertLineSeparator) && !memo_->isReadOnly()) {
+            memo_->textCursor().insertBlock();
+            memo_->ensureCursorVisible();
+            return true;
+        }
         return false;
     }
 
@@ -244,10 +253,10 @@ QWidget* linesField(const Control& control, FormBinding& binding, QWidget* paren
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setTabChangesFocus(true);
     Form& form = binding.form();
+    auto* view = new LinesView(memo, form, control.name);  // its filter runs after the field's events
     auto* events = new FieldEvents(form, control.name, memo);
     events->watch(memo);
     events->watch(memo->viewport());
-    auto* view = new LinesView(memo, form, control.name);
     binding.onChange(control.name, [view] { view->showForm(); });
     return memo;
 }

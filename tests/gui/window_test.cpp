@@ -373,8 +373,10 @@ private slots:
             {"a final line break", [&] { memo->moveCursor(QTextCursor::End); QTest::keyClick(memo, Qt::Key_Return); },
              {"onep", "q", "", "tree", "four"}},
             {"a line after it", [&] { QTest::keyClicks(memo, "z"); }, {"onep", "q", "", "tree", "four", "z"}},
+            {"Shift+Enter", [&] { QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier); QTest::keyClicks(memo, "y"); },
+             {"onep", "q", "", "tree", "four", "z", "y"}},
             {"the first line's break removed", [&] { placeCursor(memo, 1, 0); QTest::keyClick(memo, Qt::Key_Backspace); },
-             {"onepq", "", "tree", "four", "z"}},
+             {"onepq", "", "tree", "four", "z", "y"}},
             {"everything selected and typed over",
              [&] {
                  memo->selectAll();
