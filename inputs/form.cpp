@@ -260,6 +260,11 @@ void Form::replaceRun(std::string_view name, std::vector<std::string>& all, std:
         record->second.tail = std::min(record->second.tail, untouched.tail);
     }
 
+    if (removed == all.size() && added == size) {  // all new, as a file read gives it: taken, not copied
+        all = std::move(replacement);
+        notify(name);
+        return;
+    }
     const std::size_t kept = std::min(removed, added);  // replaced in place
     auto source = replacement.begin() + std::ptrdiff_t(same);
     std::move(source, source + std::ptrdiff_t(kept), all.begin() + std::ptrdiff_t(start));
