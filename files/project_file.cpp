@@ -75,6 +75,20 @@ std::vector<std::string> projectLines(const Form& form) {
     return lines;
 }
 
+const std::vector<std::string>& projectInputs() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        // A switch line holds the state of the control "1" chooses.
+        for (const Field& field : fixedPart())
+            all.push_back(field.encoding == Switch ? field.partner : field.name);
+        for (const TradeBlock& block : tradeBlocks())
+            for (std::string_view name : {block.box, block.name, block.lines}) all.emplace_back(name);
+        all.push_back(kClosingLine.name);
+        return all;
+    }();
+    return names;
+}
+
 namespace {
 
 void readProjectLines(LineReader& reader, Form& form) {

@@ -13,6 +13,8 @@ namespace krb::files {
 
 // The lines of the project file for the inputs as they stand now.
 std::vector<std::string> projectLines(const Form& form);
+// The inputs whose values those lines hold, each once.
+const std::vector<std::string>& projectInputs();
 // Reads the bytes of a project file into the inputs in file order. The first
 // error ends the reader at once: the inputs set so far keep their new values
 // and FileError names the line and what was wrong with it.

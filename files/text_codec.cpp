@@ -1,5 +1,6 @@
 #include "files/text_codec.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "files/utf.h"
@@ -56,8 +57,11 @@ std::pair<std::size_t, std::size_t> LineDecoder::lineEnd(std::size_t from) const
         }
         return {size, size};
     }
-    const std::size_t end = bytes_.find_first_of(kLineEnd, from);  // a CR or an LF
-    if (end == std::string::npos) return {size, size};
+    // A CR or an LF; a plain scan, as find_first_of looks each byte up in the set.
+    const std::size_t end = std::size_t(
+        std::find_if(bytes_.begin() + std::ptrdiff_t(from), bytes_.end(), [](char c) { return c == '\r' || c == '\n'; }) -
+        bytes_.begin());
+    if (end == size) return {size, size};
     return {end, bytes_.compare(end, 2, kLineEnd) == 0 ? end + 2 : end + 1};
 }
 

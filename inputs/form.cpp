@@ -148,6 +148,7 @@ void Form::setText(std::string_view name, std::string_view value) {
     std::string clean = withoutLineBreaks(value);
     if (current == clean) return;
     current = std::move(clean);
+    changedValue(name);
     notify(name);
 }
 
@@ -161,6 +162,7 @@ void Form::setChecked(std::string_view name, bool on) {
     bool& state = entry(states_, name, "unknown input");
     if (state == on) return;
     state = on;
+    changedValue(name);
     notify(name);
     if (c.kind == Kind::Option) {
         if (!on) return;  // an option reacts only when it becomes chosen
@@ -168,6 +170,7 @@ void Form::setChecked(std::string_view name, bool on) {
             bool& partner = entry(states_, c.partner, "unknown input");
             if (partner) {
                 partner = false;
+                changedValue(c.partner);
                 notify(c.partner);
             }
         }
@@ -197,30 +200,78 @@ void Form::appendLine(std::string_view name, std::string_view line) {
     // A line break inside the text starts further lines, as in the field itself.
     auto added = splitLines(line);
     if (added.empty()) added.emplace_back();
-    for (auto& l : added) all.push_back(std::move(l));
-    notify(name);
+    replaceRun(name, all, all.size(), 0, std::move(added));
 }
+
+namespace {
+
+// Lines without breaks, as every file read and every view gives them, are
+// taken as they are: a long field is never held twice.
+std::vector<std::string> splitAtBreaks(std::vector<std::string> lines) {
+    const bool hasBreaks = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return std::any_of(l.begin(), l.end(), [](char c) { return c == '\r' || c == '\n'; });
+    });
+    if (!hasBreaks) return lines;
+    std::vector<std::string> split;
+    for (const std::string& l : lines) {
+        auto parts = splitLines(l);
+        if (parts.empty()) parts.emplace_back();
+        for (auto& part : parts) split.push_back(std::move(part));
+    }
+    return split;
+}
+
+}  // namespace
 
 void Form::setLines(std::string_view name, std::vector<std::string> newLines) {
     require(name, {Kind::Lines});
     auto& all = entry(lines_, name, "unknown input");
-    // Lines without breaks, as every file read gives them, are taken as they
-    // are: a long field is never held twice.
-    const bool hasBreaks = std::any_of(newLines.begin(), newLines.end(), [](const std::string& l) {
-        return l.find_first_of("\r\n") != std::string::npos;
-    });
-    std::vector<std::string> clean;
-    if (!hasBreaks) {
-        clean = std::move(newLines);
-    } else {
-        for (const std::string& l : newLines) {
-            auto split = splitLines(l);
-            if (split.empty()) split.emplace_back();
-            for (auto& part : split) clean.push_back(std::move(part));
-        }
+    replaceRun(name, all, 0, all.size(), splitAtBreaks(std::move(newLines)));
+}
+
+void Form::replaceLines(std::string_view name, std::size_t first, std::size_t count,
+                        std::vector<std::string> replacement) {
+    require(name, {Kind::Lines});
+    auto& all = entry(lines_, name, "unknown input");
+    if (first > all.size() || count > all.size() - first)
+        throw std::out_of_range(noSuch("no lines " + std::to_string(first) + " to " + std::to_string(first + count) +
+                                           " in", name));
+    replaceRun(name, all, first, count, splitAtBreaks(std::move(replacement)));
+}
+
+// Only the lines that differ are replaced and recorded as changed.
+void Form::replaceRun(std::string_view name, std::vector<std::string>& all, std::size_t first, std::size_t count,
+                      std::vector<std::string> replacement) {
+    std::size_t same = 0, sameAtEnd = 0;  // lines equal at the run's start and at its end
+    const std::size_t size = replacement.size();
+    while (same < count && same < size && all[first + same] == replacement[same]) ++same;
+    while (sameAtEnd < count - same && sameAtEnd < size - same &&
+           all[first + count - 1 - sameAtEnd] == replacement[size - 1 - sameAtEnd])
+        ++sameAtEnd;
+    const std::size_t start = first + same;
+    const std::size_t removed = count - same - sameAtEnd;
+    const std::size_t added = size - same - sameAtEnd;
+    if (removed == 0 && added == 0) return;
+
+    const Untouched untouched{start, all.size() - start - removed};
+    const auto [record, fresh] = changed_.try_emplace(std::string(name), untouched);
+    if (!fresh) {
+        record->second.head = std::min(record->second.head, untouched.head);
+        record->second.tail = std::min(record->second.tail, untouched.tail);
     }
-    if (all == clean) return;
-    all = std::move(clean);
+
+    if (removed == all.size() && added == size) {  // all new, as a file read gives it: taken, not copied
+        all = std::move(replacement);
+        notify(name);
+        return;
+    }
+    const std::size_t kept = std::min(removed, added);  // replaced in place
+    auto source = replacement.begin() + std::ptrdiff_t(same);
+    std::move(source, source + std::ptrdiff_t(kept), all.begin() + std::ptrdiff_t(start));
+    const auto after = all.begin() + std::ptrdiff_t(start + kept);
+    if (removed > kept) all.erase(after, after + std::ptrdiff_t(removed - kept));
+    else all.insert(after, std::make_move_iterator(source + std::ptrdiff_t(kept)),
+                    std::make_move_iterator(source + std::ptrdiff_t(added)));
     notify(name);
 }
 
@@ -410,6 +461,8 @@ void Form::showScreen(Screen s) {
     screen_ = s;
     notify("screen");
 }
+
+void Form::changedValue(std::string_view name) { changed_.try_emplace(std::string(name)); }
 
 void Form::notify(std::string_view name) {
     if (observer_) observer_(name);

@@ -45,6 +45,10 @@ public:
     void clearLines(std::string_view name);
     void appendLine(std::string_view name, std::string_view line);
     void setLines(std::string_view name, std::vector<std::string> lines);
+    // Replaces the `count` lines from line `first` by `replacement`: an edit
+    // of a long field costs what it changed, not the whole field.
+    void replaceLines(std::string_view name, std::size_t first, std::size_t count,
+                      std::vector<std::string> replacement);
 
     // ---- the user's events on a field: each raises exactly the reaction of
     // the field's registry row (set kidou, or empty the field), or nothing.
@@ -93,6 +97,16 @@ public:
     void setProgressPosition(int position);
     void setProgressMaximum(int maximum);
 
+    // ---- the inputs changed since markUnchanged(), for telling cheaply
+    // whether the job is still what it was then: the names of the inputs set
+    // to another value since, and of a lines field how many lines at its
+    // start (head) and at its end (tail) no change has touched.
+    struct Untouched {
+        std::size_t head = 0, tail = 0;
+    };
+    void markUnchanged() { changed_.clear(); }
+    const std::map<std::string, Untouched, std::less<>>& changedSinceMark() const { return changed_; }
+
     // Called with the control or element name after every change of a value
     // or of window state ("screen" when the screen changes, "kidou" when the
     // flag changes), so a view can follow.
@@ -100,6 +114,9 @@ public:
 
 private:
     void notify(std::string_view name);
+    void changedValue(std::string_view name);
+    void replaceRun(std::string_view name, std::vector<std::string>& all, std::size_t first, std::size_t count,
+                    std::vector<std::string> replacement);
     void runReaction(const Control& control, unsigned event);
     void showScreen(Screen s);
 
@@ -112,6 +129,7 @@ private:
     int progressPosition_ = 0;
     int progressMaximum_ = 100;
     std::function<void(std::string_view)> observer_;
+    std::map<std::string, Untouched, std::less<>> changed_;
 };
 
 }  // namespace krb

@@ -2,11 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyleOption>
+#include <QTextBlock>
 #include <algorithm>
+#include <utility>
 
 #include "app/window/field_events.h"
 #include "app/window/qt_text.h"
@@ -134,37 +138,126 @@ QWidget* optionField(const Control& control, FormBinding& binding, QWidget* pare
     return option;
 }
 
-std::vector<std::string> splitLines(const QString& text) {
-    std::vector<std::string> lines;
-    if (text.isEmpty()) return lines;
-    for (const QString& line : text.split(QChar('\n'))) lines.push_back(line.toStdString());
-    if (lines.back().empty()) lines.pop_back();  // the empty line after a final line break
-    return lines;
+// Joined as UTF-8 and converted once: far quicker than line by line.
+QString joinLines(const std::vector<std::string>& lines) {
+    std::size_t length = lines.size();
+    for (const auto& line : lines) length += line.size();
+    std::string joined;
+    joined.reserve(length);
+    for (const auto& line : lines) {
+        if (&line != &lines.front()) joined += '\n';
+        joined += line;
+    }
+    return qt(joined);
 }
 
-QString joinLines(const std::vector<std::string>& lines) {
-    QStringList joined;
-    for (const auto& line : lines) joined << qt(line);
-    return joined.join(QChar('\n'));
-}
+// A hidden field takes a text longer than this when it first shows, so that
+// opening a large job costs only what the window shows of it.
+constexpr std::size_t kLinesShownAtOnce = 2000;
+
+// A lines field follows its document change by change: the blocks a change
+// touched replace the same lines of the Form, so an edit costs what it
+// changed however long the field is. The Form's lines are the blocks, less
+// the empty one after a final line break.
+class LinesView : public QObject {
+public:
+    LinesView(QPlainTextEdit* memo, Form& form, std::string name)
+        : QObject(memo), memo_(memo), form_(form), name_(std::move(name)) {
+        connect(memo->document(), &QTextDocument::contentsChange, this, &LinesView::documentChanged);
+        memo->installEventFilter(this);
+    }
+
+    // The Form's lines, when they changed elsewhere (a file read, the defaults).
+    void showForm() {
+        if (editing_) return;
+        pending_ = !memo_->isVisible() && form_.lines(name_).size() > kLinesShownAtOnce;
+        if (!pending_) fill();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && std::exchange(pending_, false)) fill();
+        // Shift+Enter starts a new line as Enter does, rather than a break
+        // inside the line: every line of the field is a block of its text.
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::InsertLineSeparator) && !memo_->isReadOnly()) {
+            memo_->textCursor().insertBlock();
+            memo_->ensureCursorVisible();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QTextDocument* document() const { return memo_->document(); }
+
+    void fill() {
+        if (shows(form_.lines(name_))) return;
+        const QScopedValueRollback showing(showing_, true);  // the program's own text is no edit
+        memo_->setPlainText(joinLines(form_.lines(name_)));
+    }
+
+    bool shows(const std::vector<std::string>& lines) const {
+        const int blocks = document()->blockCount();
+        if ((document()->lastBlock().text().isEmpty() ? blocks - 1 : blocks) != int(lines.size())) return false;
+        QTextBlock block = document()->begin();
+        for (const std::string& line : lines) {
+            if (block.text() != qt(line)) return false;
+            block = block.next();
+        }
+        return true;
+    }
+
+    void documentChanged(int position, int, int added) {
+        const int blocksBefore = std::exchange(blocks_, document()->blockCount());
+        if (showing_) return;
+        const int end = std::min(position + added, document()->characterCount() - 1);
+        const QTextBlock first = document()->findBlock(position);
+        const int last = document()->findBlock(end).blockNumber();
+        std::vector<std::string> touched;
+        for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last; block = block.next())
+            touched.push_back(block.text().toStdString());
+        if (last == blocks_ - 1 && touched.back().empty()) touched.pop_back();
+
+        // The same blocks before the change, as lines of the Form.
+        const int lineCount = form_.lineCount(name_);
+        const int lastBefore = std::min(last - (blocks_ - blocksBefore), lineCount - 1);
+        const QScopedValueRollback editing(editing_, true);
+        const bool inStep = lineCount == blocksBefore || lineCount == blocksBefore - 1;  // less a final empty block
+        if (inStep && first.blockNumber() <= lastBefore + 1)
+            form_.replaceLines(name_, std::size_t(first.blockNumber()), std::size_t(lastBefore + 1 - first.blockNumber()),
+                               std::move(touched));
+        else  // not in step with the Form: never expected, but the field's text holds
+            form_.setLines(name_, wholeText());
+    }
+
+    std::vector<std::string> wholeText() const {
+        std::vector<std::string> lines;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+            lines.push_back(block.text().toStdString());
+        if (lines.back().empty()) lines.pop_back();
+        return lines;
+    }
+
+    QPlainTextEdit* memo_;
+    Form& form_;
+    std::string name_;
+    int blocks_ = 1;
+    bool showing_ = false;  // the program sets the text
+    bool pending_ = false;  // the Form's lines wait for the field to show
+    bool editing_ = false;  // the Form takes the view's edit
+};
 
 QWidget* linesField(const Control& control, FormBinding& binding, QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setTabChangesFocus(true);
     Form& form = binding.form();
-    const std::string name = control.name;
-    auto* events = new FieldEvents(form, name, memo);
+    auto* view = new LinesView(memo, form, control.name);  // its filter runs after the field's events
+    auto* events = new FieldEvents(form, control.name, memo);
     events->watch(memo);
     events->watch(memo->viewport());
-    // textChanged also fires for the program's own setPlainText: compare first.
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, &form, name] {
-        auto lines = splitLines(memo->toPlainText());
-        if (lines != form.lines(name)) form.setLines(name, std::move(lines));
-    });
-    binding.onChange(name, [memo, &form, name] {
-        if (splitLines(memo->toPlainText()) != form.lines(name)) memo->setPlainText(joinLines(form.lines(name)));
-    });
+    binding.onChange(control.name, [view] { view->showForm(); });
     return memo;
 }
 

@@ -28,14 +28,12 @@ QString fileNameOf(const std::string& path) { return QFileInfo(qt(path)).fileNam
 }  // namespace
 
 FileCommands::FileCommands(Form& form, QWidget* window, QString windowSettingsFile)
-    : form_(form), window_(window), windowSettingsFile_(std::move(windowSettingsFile)) {
-    markSaved();
-}
+    : form_(form), window_(window), windowSettingsFile_(std::move(windowSettingsFile)), saved_(form) {}
 
-bool FileCommands::unsaved() const { return files::projectLines(form_) != savedLines_; }
+bool FileCommands::unsaved() const { return saved_.differs(); }
 
 void FileCommands::markSaved() {
-    savedLines_ = files::projectLines(form_);
+    saved_.take();
     emit stateChanged();
 }
 

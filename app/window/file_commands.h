@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "files/saved_copy.h"
 #include "inputs/form.h"
 
 class QWidget;
@@ -77,7 +78,7 @@ private:
     QWidget* window_;
     QString windowSettingsFile_;
     std::string projectPath_;
-    std::vector<std::string> savedLines_;
+    files::SavedCopy saved_;
     // The open dialog's current file name: the file last chosen in it, or the
     // name it last suggested; Save without a project file starts from it.
     std::string openDialogFileName_;

@@ -376,6 +376,40 @@ TEST_F(FormTest, LinesFields) {
     EXPECT_EQ(form.lineCount("Memo3"), 0);
 }
 
+// A run of lines replaced in place: only what differs counts as changed, and
+// the record says which lines at each end no change has touched since the mark.
+TEST_F(FormTest, ReplacingARunOfLines) {
+    form.setLines("Memo3", {"a", "b", "c", "d", "e"});
+    form.markUnchanged();
+    int heard = 0;
+    form.setObserver([&heard](std::string_view) { ++heard; });
+
+    form.replaceLines("Memo3", 1, 2, {"b", "C"});  // the same "b": only "c" changed
+    EXPECT_THAT(form.lines("Memo3"), ElementsAre("a", "b", "C", "d", "e"));
+    EXPECT_EQ(form.changedSinceMark().at("Memo3").head, 2u);
+    EXPECT_EQ(form.changedSinceMark().at("Memo3").tail, 2u);
+
+    form.replaceLines("Memo3", 4, 1, {"x\ny", "z"});  // a break inside a line starts another
+    EXPECT_THAT(form.lines("Memo3"), ElementsAre("a", "b", "C", "d", "x", "y", "z"));
+    form.replaceLines("Memo3", 0, 2, {});
+    EXPECT_THAT(form.lines("Memo3"), ElementsAre("C", "d", "x", "y", "z"));
+    EXPECT_EQ(form.changedSinceMark().at("Memo3").head, 0u);
+    EXPECT_EQ(form.changedSinceMark().at("Memo3").tail, 0u);
+
+    form.replaceLines("Memo3", 1, 1, {"d"});  // no change, no news
+    EXPECT_EQ(heard, 3);
+    EXPECT_THROW(form.replaceLines("Memo3", 4, 2, {}), std::out_of_range);
+    EXPECT_THROW(form.replaceLines("Memo3", 6, 0, {}), std::out_of_range);
+
+    form.setText("Edit55", form.text("Edit55") + "x");
+    form.setChecked("RadioButton2", true);  // and clears its partner
+    form.setText("Edit90", form.text("Edit90"));  // the same text: no change
+    EXPECT_EQ(form.changedSinceMark().size(), 4u);
+    EXPECT_EQ(form.changedSinceMark().count("RadioButton1"), 1u);
+    form.markUnchanged();
+    EXPECT_TRUE(form.changedSinceMark().empty());
+}
+
 TEST_F(FormTest, UnknownNamesAndWrongKindsAreRejectedByName) {
     const auto message = [](auto&& call) {
         try {

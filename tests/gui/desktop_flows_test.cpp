@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/window/colour_chart.h"
@@ -172,6 +175,42 @@ private slots:
         QCOMPARE(!w.isVisible(), closed);
         QCOMPARE(savedSite(), saved ? std::string("札幌市") : krb::Form().text("Edit59"));
         QCOMPARE(w.files().unsaved(), edited && answer != text::kSave);
+    }
+
+    // Typing into a memo is unsaved work until it is typed back, undone or saved.
+    void memoEditsAreUnsavedUntilChangedBackOrSaved() {
+        krb::Form saved;
+        saved.setText("Edit55", "本社ビル");
+        saved.setChecked("RadioButton2", true);
+        saved.setLines("Memo2", {"幹線", "分電盤", "照明"});
+        krb::files::replaceWholeFile(path("job.kpl").toStdString(),
+                                     krb::files::encodeLines(krb::files::projectLines(saved)));
+        auto& w = open(path("job.kpl"));
+        w.showScreen(krb::Screen::Outline1);
+        auto* memo = widget<QPlainTextEdit>("Memo2");
+        QCOMPARE(memo->toPlainText(), qt("幹線\n分電盤\n照明"));
+        QVERIFY(!w.files().unsaved());
+
+        memo->setFocus();
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(memo->document()->findBlockByNumber(1).position() + 3);
+        memo->setTextCursor(cursor);
+        QTest::keyClicks(memo, "2");
+        QTRY_VERIFY(w.isWindowModified());
+        QTest::keyClick(memo, Qt::Key_Backspace);  // typed back
+        QTRY_VERIFY(!w.isWindowModified());
+        QVERIFY(!w.files().unsaved());
+
+        QTest::keyClick(memo, Qt::Key_Return);
+        QVERIFY(w.files().unsaved());
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!w.isWindowModified());
+        const auto lines = krb::files::decodeLines(krb::files::readWholeFile(path("job.kpl").toStdString()));
+        const std::vector<std::string> memo2{"幹線", "分電盤", "", "照明"};
+        QVERIFY(std::search(lines.begin(), lines.end(), memo2.begin(), memo2.end()) != lines.end());
+        memo->undo();  // the saved job had the break
+        QVERIFY(w.files().unsaved());
+        QTRY_VERIFY(w.isWindowModified());
     }
 
     void closingANewJobStaysOpenWhenItsSaveIsCancelled() {

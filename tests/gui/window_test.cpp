@@ -2,6 +2,7 @@
 // fields, the outline type switch, check-all, the fill-in and the views'
 // following of the Form.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,7 +13,9 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "app/window/main_window.h"
@@ -27,6 +30,22 @@ using krb::window::Tkoujikeikaku;
 namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// The lines a memo shows: its text less the empty line after a final break.
+std::vector<std::string> linesShown(const QPlainTextEdit* memo) {
+    std::vector<std::string> lines;
+    const QString text = memo->toPlainText();
+    if (text.isEmpty()) return lines;
+    for (const QString& line : text.split('\n')) lines.push_back(line.toStdString());
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+void placeCursor(QPlainTextEdit* memo, int line, int column, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor) {
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(memo->document()->findBlockByNumber(line).position() + column, mode);
+    memo->setTextCursor(cursor);
+}
 
 }  // namespace
 
@@ -313,6 +332,99 @@ private slots:
         QVERIFY(!widget<QCheckBox>("CheckBox4")->isChecked());
         QCOMPARE(widget<QComboBox>("ComboBox10")->currentText(), QString("12"));
         QCOMPARE(widget<QPlainTextEdit>("Memo2")->toPlainText(), QString("a\nb"));
+    }
+
+    // Each edit of a memo reaches exactly the lines it touched, so the Form
+    // holds what the memo shows after every step, undo and redo included.
+    void memoEditsReachTheirLinesOfTheForm() {
+        auto& w = open();
+        w.form().setChecked("RadioButton2", true);
+        click("Button129");
+        auto* memo = widget<QPlainTextEdit>("Memo2");
+        const std::vector<std::string> start{"one", "two", "three", "four"};
+        w.form().setLines("Memo2", start);
+        QCOMPARE(memo->toPlainText(), QString("one\ntwo\nthree\nfour"));
+        QVERIFY(!memo->document()->isUndoAvailable());  // the program's own text is no edit
+        memo->setFocus();
+
+        using Lines = std::vector<std::string>;
+        struct Step {
+            const char* what;
+            std::function<void()> edit;
+            Lines lines;
+        };
+        const std::vector<Step> steps{
+            {"typed in the middle", [&] { placeCursor(memo, 1, 3); QTest::keyClicks(memo, "X"); },
+             {"one", "twoX", "three", "four"}},
+            {"deleted across lines",
+             [&] {
+                 placeCursor(memo, 1, 1);
+                 placeCursor(memo, 2, 2, QTextCursor::KeepAnchor);
+                 QTest::keyClick(memo, Qt::Key_Delete);
+             },
+             {"one", "tree", "four"}},
+            {"pasted with line breaks",
+             [&] {
+                 QApplication::clipboard()->setText("p\nq\n");
+                 placeCursor(memo, 0, 3);
+                 QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+             },
+             {"onep", "q", "", "tree", "four"}},
+            {"a final line break", [&] { memo->moveCursor(QTextCursor::End); QTest::keyClick(memo, Qt::Key_Return); },
+             {"onep", "q", "", "tree", "four"}},
+            {"a line after it", [&] { QTest::keyClicks(memo, "z"); }, {"onep", "q", "", "tree", "four", "z"}},
+            {"Shift+Enter", [&] { QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier); QTest::keyClicks(memo, "y"); },
+             {"onep", "q", "", "tree", "four", "z", "y"}},
+            {"the first line's break removed", [&] { placeCursor(memo, 1, 0); QTest::keyClick(memo, Qt::Key_Backspace); },
+             {"onepq", "", "tree", "four", "z", "y"}},
+            {"everything selected and typed over",
+             [&] {
+                 memo->selectAll();
+                 QTest::keyClicks(memo, "w");
+             },
+             {"w"}},
+        };
+        std::vector<Lines> seen{start};
+        for (const Step& step : steps) {
+            step.edit();
+            QCOMPARE(w.form().lines("Memo2"), step.lines);
+            QVERIFY2(w.form().lines("Memo2") == linesShown(memo), step.what);
+            seen.push_back(step.lines);
+        }
+        while (memo->document()->isUndoAvailable()) {
+            memo->undo();
+            QVERIFY(w.form().lines("Memo2") == linesShown(memo));
+        }
+        QCOMPARE(w.form().lines("Memo2"), start);
+        while (memo->document()->isRedoAvailable()) {
+            memo->redo();
+            QVERIFY(w.form().lines("Memo2") == linesShown(memo));
+        }
+        QCOMPARE(w.form().lines("Memo2"), Lines{"w"});
+    }
+
+    // The Form's lines set elsewhere reach the memo, a long text set while the
+    // memo is hidden by the time it shows, replacing what was typed.
+    void formLinesReachTheMemo() {
+        auto& w = open();
+        std::vector<std::string> many;
+        for (int n = 0; n < 5000; ++n) many.push_back("行" + std::to_string(n));
+        w.form().setLines("Memo3", many);
+        w.form().setChecked("RadioButton2", true);
+        click("Button129");
+        auto* memo = widget<QPlainTextEdit>("Memo3");
+        QVERIFY(memo->isVisible());
+        QVERIFY(linesShown(memo) == many);
+        QVERIFY(!memo->document()->isUndoAvailable());
+
+        memo->setFocus();
+        placeCursor(memo, 4999, 0);
+        QTest::keyClicks(memo, "X");
+        QCOMPARE(w.form().line("Memo3", 4999), std::string("X行4999"));
+        w.form().setLines("Memo3", {"a", "b"});
+        QCOMPARE(memo->toPlainText(), QString("a\nb"));
+        QTest::keyClicks(memo, "c");  // the field's own cursor, after the new text was set
+        QVERIFY(w.form().lines("Memo3") == linesShown(memo));
     }
 
     void progressStripFollowsTheExport() {
