@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # The full export of the sample job with all seventeen chapters ticked and the
 # overall schedule at its largest (seven tiers), as a whole process through
 # the command line: wall time per run (median, best and
@@ -8,6 +8,7 @@ set -eu
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
 runs=${2:-20}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+. "$source_dir/bench/wall_time.bash"
 kanrobe="$build/bin/kanrobe"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,10 +21,7 @@ set -- "$@" "$source_dir/examples/sample.kpl"
 "$kanrobe" "$@"  # warm the file cache once
 i=0
 while [ "$i" -lt "$runs" ]; do
-  start=$(date +%s%N)
-  "$kanrobe" "$@"
-  end=$(date +%s%N)
-  echo $(( (end - start) / 1000 ))
+  wall_us "$kanrobe" "$@"
   i=$((i + 1))
 done | sort -n | awk -v runs="$runs" '
   { t[NR] = $1 }

@@ -1,15 +1,16 @@
-#!/bin/sh
+#!/bin/bash
 # Kanrobe's whole export of the sample job (all seventeen chapters, the
 # largest schedule) against what a user could do instead: LibreOffice's
 # headless load and save of the same workbook (its own private profile,
-# made once beforehand). Runs are paired: each run times one LibreOffice
-# conversion and one Kanrobe export one after the other; the figure is the
+# made once beforehand). Runs are paired: each run times one Kanrobe export
+# and one LibreOffice conversion one after the other; the figure is the
 # median of Kanrobe's time as a fraction of LibreOffice's.
 #   usage: bench/libreoffice_ratio.sh BUILD_DIR [RUNS]
 set -eu
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
 runs=${2:-5}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+. "$source_dir/bench/wall_time.bash"
 kanrobe="$build/bin/kanrobe"
 if ! command -v soffice >/dev/null 2>&1; then
   echo "libreoffice ratio: soffice not installed, skipped"
@@ -26,20 +27,13 @@ convert() {
   soffice -env:UserInstallation="file://$work/profile" --headless --convert-to xlsx \
           --outdir "$work/converted" "$work/kanrobe.xlsx" >/dev/null 2>&1
 }
-milliseconds() {  # COMMAND...: its wall time
-  start=$(date +%s%N)
-  "$@"
-  end=$(date +%s%N)
-  echo $(( (end - start) / 1000 ))
-}
-
 "$kanrobe" "$@"  # the workbook LibreOffice converts, and a warm file cache
 convert          # makes the private profile
 
 i=0
 while [ "$i" -lt "$runs" ]; do
-  office=$(milliseconds convert)
-  ours=$(milliseconds "$kanrobe" "$@")
+  ours=$(wall_us "$kanrobe" "$@")
+  office=$(wall_us convert)
   echo "$office $ours"
   i=$((i + 1))
 done | awk -v runs="$runs" '

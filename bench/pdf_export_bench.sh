@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # The PDF export of the sample job with all seventeen chapters, as a whole
 # process through the command line (export run, LibreOffice headless with a
 # fresh private profile, the PDF put in place), next to the xlsx-only export
@@ -8,6 +8,7 @@ set -eu
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
 runs=${2:-5}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+. "$source_dir/bench/wall_time.bash"
 kanrobe="$build/bin/kanrobe"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,10 +25,7 @@ for n in $(seq 42 58); do set -- "$@" --set "CheckBox$n=1"; done
 timed() {
   i=0
   while [ "$i" -lt "$runs" ]; do
-    start=$(date +%s%N)
-    "$kanrobe" "$@" "$source_dir/examples/sample.kpl"
-    end=$(date +%s%N)
-    echo $(( (end - start) / 1000 ))
+    wall_us "$kanrobe" "$@" "$source_dir/examples/sample.kpl"
     i=$((i + 1))
   done | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f %.1f %.1f", t[int((NR + 1) / 2)] / 1000, t[1] / 1000, t[NR] / 1000 }'
 }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/program.h"
 #include "app/window/file_commands.h"
 #include "app/window/main_window.h"
 #include "files/project_file.h"
@@ -136,7 +137,9 @@ void measure(std::size_t megabytes, int runs, const fs::path& folder) {
     const fs::path file = folder / ("job" + std::to_string(megabytes) + ".kpl");
     std::ofstream(file, std::ios::binary) << jobFile(megabytes * 1000 * 1000);
     const double size = double(fs::file_size(file)) / 1e6;
-    const std::string command = "QT_QPA_PLATFORM=offscreen '" + fs::read_symlink("/proc/self/exe").string() +
+    // The window as the kanrobe command starts it.
+    const std::string command = "QT_QPA_PLATFORM=offscreen GLIBC_TUNABLES=" + std::string(krb::cli::kWindowMallocTunable) +
+                                " '" + fs::read_symlink("/proc/self/exe").string() +
                                 "' --open '" + file.string() + "' ";
     std::vector<double> opens, toBlocks, blockOpens, keys;
     if (!runChildren(command + "job 2>/dev/null", runs, opens, toBlocks) ||

@@ -20,5 +20,5 @@ done
 for script in "$source_dir"/bench/*.sh; do
   [ -f "$script" ] || continue
   echo "== $(basename "$script")"
-  sh "$script" "$build"
+  bash "$script" "$build"
 done

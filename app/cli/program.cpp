@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 namespace krb::cli {
 
@@ -30,8 +32,16 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
     return showWindow(options);
 }
 
+void addWindowMallocTunable() {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    const std::string value = tunables && *tunables ? std::string(tunables) + ":" + kWindowMallocTunable
+                                                    : std::string(kWindowMallocTunable);
+    ::setenv("GLIBC_TUNABLES", value.c_str(), 1);
+}
+
 int execWindowProgram(char** argv) {
     const std::filesystem::path window = executablePath(argv).parent_path() / kWindowProgram;
+    addWindowMallocTunable();
     ::execv(window.c_str(), argv);
     std::cerr << "kanrobe: cannot start the window program " << window << ": " << std::strerror(errno) << '\n';
     return 1;
