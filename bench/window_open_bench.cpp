@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +52,14 @@ std::string jobFile(std::size_t bytes) {
         form.setLines(block.lines, std::move(memo));
     }
     return krb::files::encodeLines(krb::files::projectLines(form));
+}
+
+// Runs the event loop until every trade block shows all its lines (a long
+// text follows its first part while the window already shows the job).
+void waitUntilWhole(QWidget& window) {
+    const auto memos = window.findChildren<QPlainTextEdit*>();
+    while (std::any_of(memos.begin(), memos.end(), [](QPlainTextEdit* memo) { return memo->isReadOnly(); }))
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // Runs the event loop until `widget` has painted.
@@ -99,9 +108,13 @@ int openAndType(int argc, char** argv, const char* job, bool onTradeBlocks) {
         clock.restart();
         window.showScreen(krb::Screen::Outline1);
         waitForPaint(memo->viewport());
-        std::printf("%.1f %.1f\n", openMs, msSince(clock));
+        const double shownMs = msSince(clock);
+        waitUntilWhole(window);
+        std::printf("%.1f %.1f %.1f\n", openMs, shownMs, msSince(clock));
         return 0;
     }
+    waitUntilWhole(window);
+    const double wholeMs = msSince(clock);
     memo->setFocus();
     memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(memo->document()->blockCount() / 2)));
     std::vector<double> keys;
@@ -115,20 +128,20 @@ int openAndType(int argc, char** argv, const char* job, bool onTradeBlocks) {
         keys.push_back(msSince(clock));
     }
     window.files().markSaved();  // nothing to ask about on closing
-    std::printf("%.1f %.3f\n", openMs, median(keys));
+    std::printf("%.1f %.1f %.3f\n", openMs, wholeMs, median(keys));
     return 0;
 }
 
-// Medians of `runs` child processes, each printing two figures.
-bool runChildren(const std::string& command, int runs, std::vector<double>& first, std::vector<double>& second) {
+// The figures of `runs` child processes, each printing three.
+using Figures = std::array<std::vector<double>, 3>;
+bool runChildren(const std::string& command, int runs, Figures& figures) {
     for (int i = 0; i < runs; ++i) {
         std::FILE* child = ::popen(command.c_str(), "r");
-        double a = 0, b = 0;
-        const bool read = child && std::fscanf(child, "%lf %lf", &a, &b) == 2;
+        double a = 0, b = 0, c = 0;
+        const bool read = child && std::fscanf(child, "%lf %lf %lf", &a, &b, &c) == 3;
         if (child) ::pclose(child);
         if (!read) return false;
-        first.push_back(a);
-        second.push_back(b);
+        figures[0].push_back(a), figures[1].push_back(b), figures[2].push_back(c);
     }
     return true;
 }
@@ -141,16 +154,18 @@ void measure(std::size_t megabytes, int runs, const fs::path& folder) {
     const std::string command = "QT_QPA_PLATFORM=offscreen GLIBC_TUNABLES=" + std::string(krb::cli::kWindowMallocTunable) +
                                 " '" + fs::read_symlink("/proc/self/exe").string() +
                                 "' --open '" + file.string() + "' ";
-    std::vector<double> opens, toBlocks, blockOpens, keys;
-    if (!runChildren(command + "job 2>/dev/null", runs, opens, toBlocks) ||
-        !runChildren(command + "blocks 2>/dev/null", runs, blockOpens, keys)) {
+    Figures job, blocks;
+    if (!runChildren(command + "job 2>/dev/null", runs, job) || !runChildren(command + "blocks 2>/dev/null", runs, blocks)) {
         std::printf("%4.1f MB job: the window failed to open it\n", size);
         return;
     }
     std::printf("%4.1f MB job, %d runs, medians:\n"
-                "  open on the job information screen to shown %6.0f ms, then on to the trade blocks %6.0f ms\n"
-                "  open on the trade blocks' screen to shown   %6.0f ms; one key typed into a block %6.2f ms\n",
-                size, runs, median(opens), median(toBlocks), median(blockOpens), median(keys));
+                "  open on the job information screen to shown %6.0f ms, then on to the trade blocks %6.0f ms"
+                " (their whole text %6.0f ms)\n"
+                "  open on the trade blocks' screen to shown   %6.0f ms (their whole text %6.0f ms);"
+                " one key typed into a block %6.2f ms\n",
+                size, runs, median(job[0]), median(job[1]), median(job[2]), median(blocks[0]), median(blocks[1]),
+                median(blocks[2]));
     std::fflush(stdout);
     fs::remove(file);
 }

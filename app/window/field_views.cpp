@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QStyleOption>
 #include <QTextBlock>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -138,21 +139,23 @@ QWidget* optionField(const Control& control, FormBinding& binding, QWidget* pare
     return option;
 }
 
-// Joined as UTF-8 and converted once: far quicker than line by line.
-QString joinLines(const std::vector<std::string>& lines) {
-    std::size_t length = lines.size();
-    for (const auto& line : lines) length += line.size();
+// Lines first to last (not included), joined as UTF-8 and converted once:
+// far quicker than line by line.
+QString joinLines(const std::vector<std::string>& lines, std::size_t first, std::size_t last) {
+    std::size_t length = last - first;
+    for (std::size_t n = first; n < last; ++n) length += lines[n].size();
     std::string joined;
     joined.reserve(length);
-    for (const auto& line : lines) {
-        if (&line != &lines.front()) joined += '\n';
-        joined += line;
+    for (std::size_t n = first; n < last; ++n) {
+        if (n != first) joined += '\n';
+        joined += lines[n];
     }
     return qt(joined);
 }
 
 // A hidden field takes a text longer than this when it first shows, so that
-// opening a large job costs only what the window shows of it.
+// opening a large job costs only what the window shows of it; a shown field
+// takes it this many lines at a time, one part per turn of the event loop.
 constexpr std::size_t kLinesShownAtOnce = 2000;
 
 // A lines field follows its document change by change: the blocks a change
@@ -170,6 +173,7 @@ public:
     // The Form's lines, when they changed elsewhere (a file read, the defaults).
     void showForm() {
         if (editing_) return;
+        stopFilling();
         pending_ = !memo_->isVisible() && form_.lines(name_).size() > kLinesShownAtOnce;
         if (!pending_) fill();
     }
@@ -191,10 +195,46 @@ protected:
 private:
     QTextDocument* document() const { return memo_->document(); }
 
+    // A long text shows its first part at once, so that the window shows the
+    // job without waiting for it, and the rest part by part. Until it is
+    // whole the field takes no typing and keeps no undo steps: what the user
+    // edits and undoes is always the whole text.
     void fill() {
-        if (shows(form_.lines(name_))) return;
+        const std::vector<std::string>& lines = form_.lines(name_);
+        if (shows(lines)) return;
         const QScopedValueRollback showing(showing_, true);  // the program's own text is no edit
-        memo_->setPlainText(joinLines(form_.lines(name_)));
+        shown_ = std::min(lines.size(), kLinesShownAtOnce);
+        memo_->setPlainText(joinLines(lines, 0, shown_));
+        if (shown_ == lines.size()) return;
+        filling_ = true;
+        readOnlyBefore_ = memo_->isReadOnly();
+        memo_->setReadOnly(true);
+        document()->setUndoRedoEnabled(false);
+        QTimer::singleShot(0, this, [this, fill = ++fills_] { fillMore(fill); });
+    }
+
+    void fillMore(int fill) {
+        if (fill != fills_) return;  // a newer text replaced the one being shown
+        const std::vector<std::string>& lines = form_.lines(name_);
+        const std::size_t last = std::min(lines.size(), shown_ + kLinesShownAtOnce);
+        {
+            const QScopedValueRollback showing(showing_, true);
+            QTextCursor end(document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(QChar('\n') + joinLines(lines, shown_, last));
+        }
+        shown_ = last;
+        if (shown_ < lines.size())
+            QTimer::singleShot(0, this, [this, fill] { fillMore(fill); });
+        else
+            stopFilling();
+    }
+
+    void stopFilling() {
+        ++fills_;
+        if (!std::exchange(filling_, false)) return;
+        document()->setUndoRedoEnabled(true);
+        memo_->setReadOnly(readOnlyBefore_);
     }
 
     bool shows(const std::vector<std::string>& lines) const {
@@ -246,6 +286,10 @@ private:
     bool showing_ = false;  // the program sets the text
     bool pending_ = false;  // the Form's lines wait for the field to show
     bool editing_ = false;  // the Form takes the view's edit
+    bool filling_ = false;  // a long text is shown part by part
+    bool readOnlyBefore_ = false;
+    std::size_t shown_ = 0;  // lines of the Form's text shown so far
+    int fills_ = 0;          // the text being shown part by part
 };
 
 QWidget* linesField(const Control& control, FormBinding& binding, QWidget* parent) {

@@ -414,14 +414,24 @@ private slots:
         click("Button129");
         auto* memo = widget<QPlainTextEdit>("Memo3");
         QVERIFY(memo->isVisible());
-        QVERIFY(linesShown(memo) == many);
+        // A long text shows its first part at once and takes no typing
+        // until the rest has followed; then nothing of it can be undone.
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(linesShown(memo).front(), many.front());
+        QTRY_VERIFY(linesShown(memo) == many);
+        QVERIFY(!memo->isReadOnly());
         QVERIFY(!memo->document()->isUndoAvailable());
 
         memo->setFocus();
         placeCursor(memo, 4999, 0);
         QTest::keyClicks(memo, "X");
         QCOMPARE(w.form().line("Memo3", 4999), std::string("X行4999"));
+        w.form().setLines("Memo3", many);  // shown again part by part, and replaced while it is
+        QVERIFY(memo->isReadOnly());
         w.form().setLines("Memo3", {"a", "b"});
+        QVERIFY(!memo->isReadOnly());
+        QCOMPARE(memo->toPlainText(), QString("a\nb"));
+        QTest::qWait(50);  // no part of the replaced text follows
         QCOMPARE(memo->toPlainText(), QString("a\nb"));
         QTest::keyClicks(memo, "c");  // the field's own cursor, after the new text was set
         QVERIFY(w.form().lines("Memo3") == linesShown(memo));
