@@ -39,6 +39,16 @@ void addWindowMallocTunable() {
     ::setenv("GLIBC_TUNABLES", value.c_str(), 1);
 }
 
+void removeWindowMallocTunable() {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (!tunables) return;
+    const std::string value = tunables, added = kWindowMallocTunable;
+    if (value == added)
+        ::unsetenv("GLIBC_TUNABLES");
+    else if (value.ends_with(":" + added))
+        ::setenv("GLIBC_TUNABLES", value.substr(0, value.size() - added.size() - 1).c_str(), 1);
+}
+
 int execWindowProgram(char** argv) {
     const std::filesystem::path window = executablePath(argv).parent_path() / kWindowProgram;
     addWindowMallocTunable();
