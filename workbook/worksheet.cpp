@@ -16,7 +16,14 @@ namespace {
 // filling memory: the sheets format blocks of at most some thousand cells.
 constexpr long long kMaxCellsPerCall = 1'000'000;
 
+// Every call that writes cells passes here: an area off the sheet (only a
+// range made from numbers can be one) or too large is refused.
 void checkSize(const sheet::Area& a) {
+    if (a.firstRow < 1 || a.firstCol < 1 || a.lastRow > kMaxRow || a.lastCol > kMaxColumn || a.firstRow > a.lastRow ||
+        a.firstCol > a.lastCol)
+        throw sheet::SheetError("not a range of the sheet: rows " + std::to_string(a.firstRow) + " to " +
+                                std::to_string(a.lastRow) + ", columns " + std::to_string(a.firstCol) + " to " +
+                                std::to_string(a.lastCol));
     long long cells = static_cast<long long>(a.lastRow - a.firstRow + 1) * (a.lastCol - a.firstCol + 1);
     if (cells > kMaxCellsPerCall) throw sheet::SheetError("range too large to format: " + areaName(a));
 }

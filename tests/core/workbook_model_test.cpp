@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/core/file_size_limit.h"
+#include "workbook/address.h"
 #include "workbook/engine.h"
 
 namespace krb::workbook {
@@ -295,6 +296,10 @@ TEST(WorkbookCells, RefusesWhatTheApplicationRefuses) {
         [&] { b.ws.pageSetup().setTopMargin(-1); },
         [&] { b.ws.pageSetup().setFitToPagesTall(-1); },
         [&] { b.ws.range("A1:XFD1048576").font().setBold(true); },
+        [&] { sheet::Range(b.ws, {0, 1, 0, 1}).font().setBold(true); },  // ranges made from numbers, off the sheet
+        [&] { sheet::Range(b.ws, {1, 1, 1, kMaxColumn + 1}).setValue("x"); },
+        [&] { sheet::Range(b.ws, {kMaxRow + 1, 1, kMaxRow + 1, 1}).setMergeCells(true); },
+        [&] { sheet::Range(b.ws, {2, 1, 1, 1}).interior().setColorIndex(3); },
         [&] { r.setValue("\xff"); },        // not UTF-8: the file could not hold it
         [&] { r.setValue("\xc0\xaf"); },    // an over-long form
         [&] { r.setValue("\xed\xa0\x80"); }, // a lone surrogate
