@@ -320,7 +320,8 @@ private:
         n.fixedRow = name.find('$', 1) != std::string::npos;
         n.row = n.fixedRow ? ref.firstRow : ref.firstRow - row_;
         n.column = n.fixedColumn ? ref.firstCol : ref.firstCol - column_;
-        shape_ += "R" + std::string(n.fixedRow ? "" : "~") + std::to_string(n.row) + "C" +
+        // Marked by a character no formula holds, so no text of one reads the same.
+        shape_ += "\x01R" + std::string(n.fixedRow ? "" : "~") + std::to_string(n.row) + "C" +
                   std::string(n.fixedColumn ? "" : "~") + std::to_string(n.column);
         return n;
     }
