@@ -8,15 +8,12 @@ set -eu
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
 runs=${2:-20}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-. "$source_dir/bench/wall_time.bash"
+. "$source_dir/bench/common.bash"
 kanrobe="$build/bin/kanrobe"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-set -- --settings-dir "$source_dir/examples" --today 2024/7/15 --export "$work/out.xlsx"
-for n in $(seq 42 58); do set -- "$@" --set "CheckBox$n=1"; done
-set -- "$@" --set ComboBox96=7
-set -- "$@" "$source_dir/examples/sample.kpl"
+set -- "${sample_job[@]}" --set ComboBox96=7 --export "$work/out.xlsx" "$source_dir/examples/sample.kpl"
 
 "$kanrobe" "$@"  # warm the file cache once
 i=0

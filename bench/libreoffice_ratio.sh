@@ -10,7 +10,7 @@ set -eu
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
 runs=${2:-5}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-. "$source_dir/bench/wall_time.bash"
+. "$source_dir/bench/common.bash"
 kanrobe="$build/bin/kanrobe"
 if ! command -v soffice >/dev/null 2>&1; then
   echo "libreoffice ratio: soffice not installed, skipped"
@@ -19,9 +19,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-set -- --settings-dir "$source_dir/examples" --today 2024/7/15 --export "$work/kanrobe.xlsx"
-for n in $(seq 42 58); do set -- "$@" --set "CheckBox$n=1"; done
-set -- "$@" --set ComboBox96=7 "$source_dir/examples/sample.kpl"
+set -- "${sample_job[@]}" --set ComboBox96=7 --export "$work/kanrobe.xlsx" "$source_dir/examples/sample.kpl"
 
 convert() {
   soffice -env:UserInstallation="file://$work/profile" --headless --convert-to xlsx \

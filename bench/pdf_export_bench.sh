@@ -8,7 +8,7 @@ set -eu
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
 runs=${2:-5}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-. "$source_dir/bench/wall_time.bash"
+. "$source_dir/bench/common.bash"
 kanrobe="$build/bin/kanrobe"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,8 +18,7 @@ if ! command -v soffice >/dev/null; then
   exit 0
 fi
 
-set -- --settings-dir "$source_dir/examples" --today 2024/7/15
-for n in $(seq 42 58); do set -- "$@" --set "CheckBox$n=1"; done
+set -- "${sample_job[@]}"
 
 # Prints "median best worst" in ms of RUNS runs of kanrobe with the given arguments.
 timed() {

@@ -25,9 +25,13 @@ CellStore::Slot* CellStore::find(int row, int column) {
     return const_cast<Slot*>(std::as_const(*this).find(row, column));
 }
 
-CellStore::Slot& CellStore::add(int row, int column) {
+CellStore::Row& CellStore::rowAt(int row) {
     if (row > static_cast<int>(rows_.size())) rows_.resize(row);
-    Row& slots = rows_[row - 1];
+    return rows_[row - 1];
+}
+
+CellStore::Slot& CellStore::add(int row, int column) {
+    Row& slots = rowAt(row);
     if (slots.empty() || slots.back().column < column)  // written left to right
         return slots.emplace_back(Slot{static_cast<std::uint16_t>(column)});
     auto it = slotAt(slots, column);
@@ -36,8 +40,7 @@ CellStore::Slot& CellStore::add(int row, int column) {
 }
 
 void CellStore::makeRoom(int row, int first, int last) {
-    if (row > static_cast<int>(rows_.size())) rows_.resize(row);
-    Row& slots = rows_[row - 1];
+    Row& slots = rowAt(row);
     const auto stored = slotAt(slots, last + 1) - slotAt(slots, first);
     const std::size_t needed = slots.size() + static_cast<std::size_t>(last - first + 1 - stored);
     if (needed > slots.capacity()) slots.reserve(std::max(needed, slots.size() + slots.size() / 8));

@@ -27,7 +27,7 @@ struct Cell {
     Kind kind = Kind::Empty;
     double number = 0;  // a number or date serial
     std::string text;   // a text, or the formula in its saved form ("=CHOOSE(...)")
-    std::shared_ptr<const Formula> formula;  // a formula as read when entered
+    std::shared_ptr<const Formula> formula;  // a formula's expression, always set for a formula
 };
 
 class CellStore {
@@ -66,6 +66,7 @@ public:
 
 private:
     using Row = std::vector<Slot>;
+    Row& rowAt(int row);  // added, with the rows above it, when missing
     std::vector<Row> rows_;  // rows_[row - 1]
     std::vector<Cell> contents_;
 };

@@ -397,12 +397,4 @@ std::string normalizeFormula(std::string_view formula, int rows, int columns) {
     return std::move(parser.normalized());
 }
 
-CellValue evaluateFormula(std::string_view formula, const CellLookup& lookup) {
-    try {
-        return Formula(Parser(formula, 0, 0, 0, 0, Parser::Build::Expression).formula()).evaluate(lookup, 0, 0);
-    } catch (const sheet::SheetError&) {
-        return CellValue::ofError("#NAME?");
-    }
-}
-
 }  // namespace krb::workbook

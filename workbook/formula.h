@@ -55,6 +55,4 @@ private:
 // not a well-formed formula or a moved reference leaves the sheet.
 std::string normalizeFormula(std::string_view formula, int rows = 0, int columns = 0);
 
-CellValue evaluateFormula(std::string_view formula, const CellLookup& lookup);
-
 }  // namespace krb::workbook

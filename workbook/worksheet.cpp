@@ -192,7 +192,7 @@ CellValue EngineWorksheet::computed(int row, int column, int depth) const {
     if (depth > 200) return CellValue::ofError("#REF!");  // a chain too long to follow
     if (!evaluating_.insert(k).second) return CellValue::ofNumber(0);  // a circular reference shows 0
     const CellLookup lookup = [&](int r, int col) { return computed(r, col, depth + 1); };
-    CellValue v = c->formula ? c->formula->evaluate(lookup, row, column) : evaluateFormula(c->text, lookup);
+    CellValue v = c->formula->evaluate(lookup, row, column);
     evaluating_.erase(k);
     return v;
 }
