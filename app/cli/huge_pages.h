@@ -1,0 +1,18 @@
+// The command's heap on huge pages, where the system allows them.
+#pragma once
+
+#include <cstddef>
+
+namespace krb::cli {
+
+// Mapping a fresh page of memory is the largest single cost of a whole
+// export on a virtual machine: about 10 µs a page, a quarter of the run. The
+// heap is moved to a huge page's boundary and grows from there by `bytes` at
+// once, marked for huge pages: past its first 2 MB (which malloc touches as
+// it grows, so they stay on normal pages) a mapping serves 2 MB instead of
+// 4 KB. The export fills them, so its resident size stays what it was.
+// Returns whether the system took the mark; where huge pages are off, the
+// heap works as before.
+bool placeHeapOnHugePages(std::size_t bytes);
+
+}  // namespace krb::cli
