@@ -2,7 +2,8 @@
 // row heights, column widths, page set-up and breaks) replayed straight
 // through libxlsxwriter from flat lists prepared beforehand, against
 // Kanrobe's own export of the sample job with all seventeen chapters (the
-// export run on a ready form, then the save). Runs are paired: each run times
+// export run on a ready form, then the save). Both files are replaced the
+// program's safe way. Runs are paired: each run times
 // the replay and the export one after the other and reports their ratio, in
 // wall and in CPU time.
 //   usage: export_floor_bench [RUNS]
@@ -21,6 +22,7 @@
 #include "files/project_file.h"
 #include "files/settings_file.h"
 #include "inputs/form.h"
+#include "storage/replace_file.h"
 #include "workbook/application.h"
 #include "workbook/engine.h"
 #include "workbook/xlsx_format.h"
@@ -89,9 +91,9 @@ std::vector<ReplaySheet> flatten(const krb::workbook::EngineWorkbook& book) {
     return sheets;
 }
 
-// The replay: every call straight to the library, formats made once per style.
-void replay(const std::vector<ReplaySheet>& sheets, const krb::workbook::EngineWorkbook& book,
-            const std::string& path) {
+// Every call straight to the library, formats made once per style.
+void replayInto(const std::vector<ReplaySheet>& sheets, const krb::workbook::EngineWorkbook& book,
+                const std::string& path) {
     lxw_workbook* file = workbook_new(path.c_str());
     krb::workbook::setDefaultFont(file);
     krb::workbook::FormatCache formats(file, book.styles());
@@ -126,6 +128,14 @@ void replay(const std::vector<ReplaySheet>& sheets, const krb::workbook::EngineW
         if (s.columnBreaks.size() > 1) worksheet_set_v_pagebreaks(out, const_cast<lxw_col_t*>(s.columnBreaks.data()));
     }
     workbook_close(file);
+}
+
+// The replay, into a file replaced as safely as the program replaces its own
+// (written beside it, flushed to the disk, renamed over it): the two runs
+// differ only in how the workbook comes about.
+void replay(const std::vector<ReplaySheet>& sheets, const krb::workbook::EngineWorkbook& book,
+            const std::string& path) {
+    krb::storage::replaceFile(path, [&](const std::string& temporaryPath) { replayInto(sheets, book, temporaryPath); });
 }
 
 struct Times {

@@ -307,9 +307,9 @@ void EngineWorksheet::yieldSharedEdges(const sheet::Area& area, int e) {
         for (int c = area.firstCol; c <= area.lastCol; ++c) {
             CellStore::Slot* neighbour = cells_.find(r + kRowStep[e], c + kColumnStep[e]);  // none off the sheet
             if (!neighbour) continue;
-            const Border& line = style(r, c).borders[e];
+            const Border& theirLine = book_.styles()[neighbour->style].borders[opposite];
+            if (theirLine.lineStyle == kLineNone || theirLine == style(r, c).borders[e]) continue;
             CellStyle theirs = book_.styles()[neighbour->style];
-            if (theirs.borders[opposite].lineStyle == kLineNone || theirs.borders[opposite] == line) continue;
             theirs.borders[opposite] = Border{};
             neighbour->style = book_.styles().intern(theirs);
         }
