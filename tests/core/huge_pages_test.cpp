@@ -45,8 +45,8 @@ TEST(HugePages, TheHeapGrowsFromAMarkedBoundary) {
 
     constexpr std::size_t kBytes = std::size_t{6} << 20, kHugePage = std::size_t{2} << 20;
     ASSERT_TRUE(placeHeapOnHugePages(kBytes));
-    const auto block = std::make_unique<char[]>(64 << 10);  // what the program allocates next
-    const Mapping heap = mappingOf(block.get());
+    const auto block = std::make_unique<char[]>(100 << 10);  // what the program allocates next
+    const Mapping heap = mappingOf(block.get() + (64 << 10));
     EXPECT_EQ(heap.start % kHugePage, 0u);
     EXPECT_EQ(heap.end - heap.start, kBytes);
     EXPECT_NE(heap.flags.find(" hg"), std::string::npos) << heap.flags;
