@@ -8,7 +8,7 @@
 #   usage: bench/libreoffice_ratio.sh BUILD_DIR [RUNS]
 set -eu
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
-runs=${2:-5}
+runs=${2:-9}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 . "$source_dir/bench/common.bash"
 kanrobe="$build/bin/kanrobe"
