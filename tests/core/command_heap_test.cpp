@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/cli/huge_pages.h"
+#include "app/cli/command_heap.h"
 
 namespace krb::cli {
 namespace {

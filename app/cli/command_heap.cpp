@@ -1,4 +1,4 @@
-#include "app/cli/huge_pages.h"
+#include "app/cli/command_heap.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -9,6 +9,11 @@
 #include <cstdlib>
 
 namespace krb::cli {
+
+void setUpCommandHeap() {
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    placeHeapOnHugePages(std::size_t{6} << 20);  // about what a full export fills
+}
 
 bool placeHeapOnHugePages(std::size_t bytes) {
     constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
