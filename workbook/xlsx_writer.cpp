@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include <dlfcn.h>
 #include <xlsxwriter.h>
-#include <zlib.h>
 
 #include "storage/replace_file.h"
 #include "workbook/address.h"
@@ -189,18 +187,3 @@ void writeXlsx(const EngineWorkbook& book, const std::string& path) {
 }
 
 }  // namespace krb::workbook
-
-// The library deflates every part of the file at zlib's default level, with
-// no way to choose another. The fastest level makes the whole export about a
-// tenth quicker for a file about a seventh larger, with the same parts inside.
-// The program's own definition comes first for the library's call; only raw
-// deflate streams at the default level (a zip entry's) are changed.
-extern "C" __attribute__((visibility("default"))) int deflateInit2_(z_streamp stream, int level, int method,
-                                                                     int windowBits, int memLevel, int strategy,
-                                                                     const char* version, int streamSize) {
-    using Init = int (*)(z_streamp, int, int, int, int, int, const char*, int);
-    static const auto zlibInit = reinterpret_cast<Init>(dlsym(RTLD_NEXT, "deflateInit2_"));
-    if (!zlibInit) return Z_VERSION_ERROR;
-    if (windowBits < 0 && level == Z_DEFAULT_COMPRESSION) level = Z_BEST_SPEED;
-    return zlibInit(stream, level, method, windowBits, memLevel, strategy, version, streamSize);
-}

@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include <zlib.h>
-
 #include "tests/core/file_size_limit.h"
 #include "workbook/address.h"
 #include "workbook/engine.h"
@@ -389,28 +387,6 @@ TEST_F(WorkbookSave, WritesAFileAndNoLeftovers) {
     EXPECT_NE(perms & std::filesystem::perms::group_read, std::filesystem::perms::none);  // not a private temp file
 }
 
-// The file's parts are deflated at the fastest level; a stream asked for
-// with its own level, or wrapped as zlib's own (an image's), is left alone.
-TEST_F(WorkbookSave, ZipEntriesAreDeflatedFastestAndNothingElseIs) {
-    std::string text;
-    for (int i = 0; i < 4000; ++i) text += "<c r=\"A" + std::to_string(i) + "\" s=\"" + std::to_string(i % 7) + "\"/>";
-    auto deflatedSize = [&](int level, int windowBits) {
-        z_stream stream{};
-        EXPECT_EQ(deflateInit2(&stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
-        std::string out(deflateBound(&stream, text.size()), '\0');
-        stream.next_in = reinterpret_cast<Bytef*>(text.data());
-        stream.avail_in = static_cast<uInt>(text.size());
-        stream.next_out = reinterpret_cast<Bytef*>(out.data());
-        stream.avail_out = static_cast<uInt>(out.size());
-        EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-        deflateEnd(&stream);
-        return stream.total_out;
-    };
-    constexpr int kRaw = -MAX_WBITS, kWrapped = MAX_WBITS;
-    EXPECT_EQ(deflatedSize(Z_DEFAULT_COMPRESSION, kRaw), deflatedSize(Z_BEST_SPEED, kRaw));
-    EXPECT_NE(deflatedSize(6, kRaw), deflatedSize(Z_BEST_SPEED, kRaw));
-    EXPECT_EQ(deflatedSize(Z_DEFAULT_COMPRESSION, kWrapped), deflatedSize(6, kWrapped));
-}
 
 // A refused value names its cell and keeps the value, so the export can say
 // which input it came from.
