@@ -39,11 +39,14 @@ CellStore::Slot& CellStore::add(int row, int column) {
     return *slots.insert(it, Slot{static_cast<std::uint16_t>(column)});
 }
 
-void CellStore::makeRoom(int row, int first, int last) {
-    Row& slots = rowAt(row);
-    const auto stored = slotAt(slots, last + 1) - slotAt(slots, first);
+CellStore::Row::iterator CellStore::madeRoom(Row& slots, int first, int last) {
+    const auto at = slotAt(slots, first);
+    const std::size_t index = at - slots.begin();
+    const auto stored = (at == slots.end() ? at : slotAt(slots, last + 1)) - at;  // mostly the row's new end
     const std::size_t needed = slots.size() + static_cast<std::size_t>(last - first + 1 - stored);
-    if (needed > slots.capacity()) slots.reserve(std::max(needed, slots.size() + slots.size() / 8));
+    if (needed <= slots.capacity()) return at;
+    slots.reserve(std::max(needed, slots.size() + slots.size() / 8));
+    return slots.begin() + index;
 }
 
 Cell& CellStore::content(Slot& slot) {

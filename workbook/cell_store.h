@@ -41,9 +41,11 @@ public:
     const Slot* find(int row, int column) const;
     Slot* find(int row, int column);
     Slot& add(int row, int column);  // the cell's slot, added with the default look when missing
-    // Room in the row for the cells of columns first to last that are about
-    // to be added, so that a row holds little more than its cells.
-    void makeRoom(int row, int first, int last);
+    // The slots of columns first to last in the row, those missing added with
+    // the default look, in column order: visit(slot). One walk along the row,
+    // which is given room for just the cells added.
+    template <class Visit>
+    void forEachAdded(int row, int first, int last, Visit visit);
 
     const Cell* content(const Slot& slot) const { return slot.content ? &contents_[slot.content - 1] : nullptr; }
     Cell& content(Slot& slot);  // what the cell holds, added empty when missing
@@ -67,8 +69,21 @@ public:
 private:
     using Row = std::vector<Slot>;
     Row& rowAt(int row);  // added, with the rows above it, when missing
+    // Where column's slot is or would go in the row; the row given room for
+    // the cells of columns first to last.
+    Row::iterator madeRoom(Row& slots, int first, int last);
     std::vector<Row> rows_;  // rows_[row - 1]
     std::vector<Cell> contents_;
 };
+
+template <class Visit>
+void CellStore::forEachAdded(int row, int first, int last, Visit visit) {
+    Row& slots = rowAt(row);
+    auto it = madeRoom(slots, first, last);
+    for (int column = first; column <= last; ++column, ++it) {
+        if (it == slots.end() || it->column != column) it = slots.insert(it, Slot{static_cast<std::uint16_t>(column)});
+        visit(*it);
+    }
+}
 
 }  // namespace krb::workbook

@@ -232,13 +232,8 @@ void EngineWorksheet::restyle(const sheet::Area& area, Change change) {
         change(style);
         return done.insert(it, {old, book_.styles().intern(style)})->second;
     };
-    for (int r = area.firstRow; r <= area.lastRow; ++r) {
-        cells_.makeRoom(r, area.firstCol, area.lastCol);
-        for (int c = area.firstCol; c <= area.lastCol; ++c) {
-            CellStore::Slot& cell = cells_.add(r, c);
-            cell.style = restyled(cell.style);
-        }
-    }
+    for (int r = area.firstRow; r <= area.lastRow; ++r)
+        cells_.forEachAdded(r, area.firstCol, area.lastCol, [&](CellStore::Slot& cell) { cell.style = restyled(cell.style); });
 }
 
 void EngineWorksheet::setFontName(const sheet::Area& area, std::string_view name) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace krb::workbook {
@@ -33,6 +34,25 @@ TEST(CellStore, KeepsRowThenColumnOrderWhateverTheWritingOrder) {
     EXPECT_EQ(stored.content(*stored.find(3, 5)), nullptr);  // a look and nothing else
     for (const auto& [row, column] : {std::pair{0, 1}, {4, 1}, {3, 4}, {1, 1}, {-1, 2}})
         EXPECT_EQ(store.find(row, column), nullptr) << row << "," << column;
+}
+
+// A walk along part of a row meets every column once, in order, the stored
+// cells as they were and the missing ones added; the rest of the row stays.
+TEST(CellStore, WalksAPartOfARowAddingWhatIsMissing) {
+    CellStore store;
+    for (const auto& [column, style] : {std::pair{2, 1}, {5, 2}, {9, 3}, {12, 4}}) store.add(4, column).style = style;
+    store.content(*store.find(4, 5)).text = "E4";
+    std::vector<std::pair<int, StyleId>> met;
+    store.forEachAdded(4, 1, 9, [&](CellStore::Slot& slot) {
+        met.emplace_back(slot.column, slot.style);
+        slot.style += 10;
+    });
+    EXPECT_EQ(met, (std::vector<std::pair<int, StyleId>>{{1, 0}, {2, 1}, {3, 0}, {4, 0}, {5, 2}, {6, 0}, {7, 0}, {8, 0}, {9, 3}}));
+    EXPECT_EQ(std::as_const(store).content(*store.find(4, 5))->text, "E4");
+    EXPECT_EQ(store.find(4, 12)->style, 4u);
+    EXPECT_EQ(store.find(4, 9)->style, 13u);
+    store.forEachAdded(6, 3, 3, [](CellStore::Slot& slot) { slot.style = 7; });  // a new row
+    EXPECT_EQ(everySlot(store).back(), (std::tuple<int, int, StyleId>{6, 3, 7}));
 }
 
 TEST(CellStore, VisitsOnlyTheRowsAsked) {
