@@ -182,8 +182,9 @@ chrono::sys_days writeTierDays(sheet::Worksheet& sheet, const Tier& tier, chrono
         auto weekday = sheet.range(sheet::cellName(tier.weekdayRow(), column));
         weekday.font().setSize(10);
         weekday.setValue(std::string(kWeekdayBefore) + dayCell + std::string(kWeekdayAfter));
-        if (weekday.value() == kSaturday) weekday.font().setColorIndex(kSaturdayColour);
-        if (weekday.value() == kSunday) weekday.font().setColorIndex(kSundayColour);
+        const std::string name = weekday.value();
+        if (name == kSaturday) weekday.font().setColorIndex(kSaturdayColour);
+        if (name == kSunday) weekday.font().setColorIndex(kSundayColour);
 
         chrono::year_month_day ymd{date};
         auto month = sheet.range(sheet::cellName(tier.firstRow, column));

@@ -300,7 +300,8 @@ private:
                                     s_[pos_] == '_' || s_[pos_] == '.'))
             ++pos_;
         std::string name(s_.substr(start, pos_ - start));
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : name)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');  // names and references are ASCII
         if (pos_ < s_.size() && s_[pos_] == '(') {
             emit(name);
             return call(name);
