@@ -170,18 +170,20 @@ std::string monthLabel(chrono::year_month_day date) {
 
 // One tier's 66 days from `date` on; returns the day after its last.
 chrono::sys_days writeTierDays(sheet::Worksheet& sheet, const Tier& tier, chrono::sys_days date) {
+    // The weekday names come from the sheet's own evaluation of one formula
+    // entered along the row, each cell's looking at the day above it.
+    sheet.range(sheet::cellName(tier.weekdayRow(), kFirstDayColumn), sheet::cellName(tier.weekdayRow(), kLastDayColumn))
+        .setValue(std::string(kWeekdayBefore) + sheet::cellName(tier.dayRow(), kFirstDayColumn) +
+                  std::string(kWeekdayAfter));
     for (int column = kFirstDayColumn; column <= kLastDayColumn; ++column, date += chrono::days(1)) {
-        std::string dayCell = sheet::cellName(tier.dayRow(), column);
-        auto day = sheet.range(dayCell);
+        auto day = sheet.range(sheet::cellName(tier.dayRow(), column));
         align(day, Align::Center);
         day.setValue(cellDate(date));
         day.font().setSize(10);
         day.setNumberFormatLocal("d");
 
-        // The weekday name comes from the sheet's own evaluation of the formula.
         auto weekday = sheet.range(sheet::cellName(tier.weekdayRow(), column));
         weekday.font().setSize(10);
-        weekday.setValue(std::string(kWeekdayBefore) + dayCell + std::string(kWeekdayAfter));
         const std::string name = weekday.value();
         if (name == kSaturday) weekday.font().setColorIndex(kSaturdayColour);
         if (name == kSunday) weekday.font().setColorIndex(kSundayColour);

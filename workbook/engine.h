@@ -124,7 +124,7 @@ public:
     bool isMerged(std::string_view area) const;  // exactly this merged area
     double rowHeight(int row) const;
     double columnWidth(int column) const;
-    const std::map<int, double>& rowHeights() const { return rowHeights_; }
+    const std::vector<std::pair<int, double>>& rowHeights() const { return rowHeights_; }  // in row order
     const std::map<int, double>& columnWidths() const { return columnWidths_; }
     const PageSettings& page() const { return pageSetup_.settings(); }
     const std::set<int>& hPageBreaks() const { return hBreaks_; }  // rows that start a page
@@ -161,7 +161,9 @@ private:
     std::string name_;
     CellStore cells_;
     std::vector<sheet::Area> merges_;
-    std::map<int, double> rowHeights_, columnWidths_;
+    // Set row by row over long runs, so kept flat rather than a node per row.
+    std::vector<std::pair<int, double>> rowHeights_;
+    std::map<int, double> columnWidths_;
     std::map<int, std::unique_ptr<sheet::Column>> columns_;
     EnginePageSetup pageSetup_;
     std::set<int> hBreaks_, vBreaks_;

@@ -155,6 +155,28 @@ std::size_t Args::size() const { return call_.operands.size(); }
 
 CellValue Args::operator[](std::size_t i) const { return evaluate(call_.operands[i], lookup_, row_, column_); }
 
+[[noreturn]] void notAFormula(std::string_view formula) {
+    throw sheet::SheetError("not a valid formula: \"" + std::string(formula) + "\"");
+}
+
+// A reference of `formula` moved by (rows, columns); "$" parts stay.
+std::string movedReference(const std::string& ref, int rows, int columns, std::string_view formula) {
+    size_t digits = ref.find_first_of("$0123456789", ref.find_first_not_of('$'));
+    std::string column = ref.substr(0, digits), row = ref.substr(digits);
+    if (column.empty() || row.empty()) notAFormula(formula);
+    if (column[0] != '$') {
+        int number = columnNumber(column);
+        if (number == 0) notAFormula(formula);
+        column = columnLetters(number + columns);
+    }
+    if (row[0] != '$') {
+        if (row.size() > 7 || row.find_first_not_of("0123456789") != std::string::npos) notAFormula(formula);
+        row = std::to_string(std::stol(row) + rows);
+    }
+    if (column.empty() || row[0] == '-' || row == "0") notAFormula(formula);
+    return column + row;
+}
+
 // Recursive-descent reader of the formula entered into the cell at (row,
 // column): checks the syntax and builds the saved form, the shape (the saved
 // form with each relative reference as a step from that cell) and, when
@@ -174,11 +196,11 @@ public:
     }
     std::string& normalized() { return out_; }
     std::string& shape() { return shape_; }
+    // Where each reference stands in the saved form: (offset, length).
+    const std::vector<std::pair<size_t, size_t>>& references() const { return references_; }
 
 private:
-    [[noreturn]] void fail() const {
-        throw sheet::SheetError("not a valid formula: \"" + std::string(s_) + "\"");
-    }
+    [[noreturn]] void fail() const { notAFormula(s_); }
     // Saved as it stands, and the same in the shape.
     void emit(std::string_view text) {
         out_ += text;
@@ -313,7 +335,8 @@ private:
     }
 
     Node reference(std::string name) {
-        if (rows_ || columns_) name = moved(name);
+        if (rows_ || columns_) name = movedReference(name, rows_, columns_, s_);
+        references_.emplace_back(out_.size(), name.size());
         out_ += name;
         sheet::Area ref = parseAddress(name);  // throws for a malformed reference
         Node n(Node::Kind::Reference);
@@ -344,29 +367,12 @@ private:
         return n;
     }
 
-    // A reference moved by the parser's offset; "$" parts stay.
-    std::string moved(const std::string& ref) const {
-        size_t digits = ref.find_first_of("$0123456789", ref.find_first_not_of('$'));
-        std::string column = ref.substr(0, digits), row = ref.substr(digits);
-        if (column.empty() || row.empty()) fail();
-        if (column[0] != '$') {
-            int number = columnNumber(column);
-            if (number == 0) fail();
-            column = columnLetters(number + columns_);
-        }
-        if (row[0] != '$') {
-            if (row.size() > 7 || row.find_first_not_of("0123456789") != std::string::npos) fail();
-            row = std::to_string(std::stol(row) + rows_);
-        }
-        if (column.empty() || row[0] == '-' || row == "0") fail();
-        return column + row;
-    }
-
     std::string_view s_;
     int row_, column_, rows_, columns_;
     bool build_;
     size_t pos_ = 0;
     std::string out_, shape_;
+    std::vector<std::pair<size_t, size_t>> references_;
     mutable int depth_ = 0;
 };
 
@@ -380,16 +386,55 @@ CellValue Formula::evaluate(const CellLookup& lookup, int row, int column) const
     return krb::workbook::evaluate(*root_, lookup, row, column);
 }
 
-CellFormula FormulaShapes::read(std::string_view formula, int row, int column, int rows, int columns) {
-    Parser text(formula, row, column, rows, columns, Parser::Build::TextOnly);
-    text.formula();
-    auto known = shapes_.find(text.shape());
-    if (known == shapes_.end()) {
-        Parser expression(formula, row, column, rows, columns, Parser::Build::Expression);
+namespace {
+
+// The expression of a formula of this shape, read in the cell at (row,
+// column) the first time the shape is met.
+std::shared_ptr<const Formula> shared(std::unordered_map<std::string, std::shared_ptr<const Formula>>& shapes,
+                                      std::string& shape, std::string_view formula, int row, int column) {
+    auto known = shapes.find(shape);
+    if (known == shapes.end()) {
+        Parser expression(formula, row, column, 0, 0, Parser::Build::Expression);
         auto compiled = std::make_shared<const Formula>(expression.formula());
-        known = shapes_.emplace(std::move(text.shape()), std::move(compiled)).first;
+        known = shapes.emplace(std::move(shape), std::move(compiled)).first;
     }
-    return {std::move(text.normalized()), known->second};
+    return known->second;
+}
+
+}  // namespace
+
+CellFormula FormulaShapes::read(std::string_view formula, int row, int column) {
+    Parser text(formula, row, column, 0, 0, Parser::Build::TextOnly);
+    text.formula();
+    auto expression = shared(shapes_, text.shape(), formula, row, column);
+    return {std::move(text.normalized()), std::move(expression)};
+}
+
+std::vector<CellFormula> FormulaShapes::readArea(std::string_view formula, const sheet::Area& area) {
+    // Read once, in the first cell. Every other cell's formula is the same
+    // with its relative references moved along: the same shape, so the same
+    // expression.
+    Parser first(formula, area.firstRow, area.firstCol, 0, 0, Parser::Build::TextOnly);
+    first.formula();
+    const auto expression = shared(shapes_, first.shape(), formula, area.firstRow, area.firstCol);
+    const std::string& text = first.normalized();
+    std::vector<CellFormula> formulas;
+    formulas.reserve(static_cast<size_t>(area.lastRow - area.firstRow + 1) * (area.lastCol - area.firstCol + 1));
+    for (int r = area.firstRow; r <= area.lastRow; ++r)
+        for (int c = area.firstCol; c <= area.lastCol; ++c) {
+            CellFormula& cell = formulas.emplace_back(CellFormula{{}, expression});
+            size_t done = 0;
+            for (const auto& [at, length] : first.references()) {
+                cell.text.append(text, done, at - done);
+                const std::string moved =
+                    movedReference(text.substr(at, length), r - area.firstRow, c - area.firstCol, formula);
+                parseAddress(moved);  // throws for one moved off the sheet
+                cell.text += moved;
+                done = at + length;
+            }
+            cell.text.append(text, done);
+        }
+    return formulas;
 }
 
 std::string normalizeFormula(std::string_view formula, int rows, int columns) {

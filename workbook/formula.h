@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "sheet/sheet.h"
 #include "workbook/cell_value.h"
 
 namespace krb::workbook {
@@ -40,10 +42,11 @@ struct CellFormula {
 // The expressions read so far, by shape.
 class FormulaShapes {
 public:
-    // The formula entered into the cell at (row, column), its relative
-    // references moved by (rows, columns). Throws sheet::SheetError as
-    // normalizeFormula does.
-    CellFormula read(std::string_view formula, int row, int column, int rows = 0, int columns = 0);
+    // The formula entered into the cell at (row, column). Throws
+    // sheet::SheetError as normalizeFormula does.
+    CellFormula read(std::string_view formula, int row, int column);
+    // The formula entered into every cell of the area at once, row by row.
+    std::vector<CellFormula> readArea(std::string_view formula, const sheet::Area& area);
 
 private:
     std::unordered_map<std::string, std::shared_ptr<const Formula>> shapes_;

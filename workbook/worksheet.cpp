@@ -32,6 +32,12 @@ bool overlaps(const sheet::Area& a, const sheet::Area& b) {
     return a.firstRow <= b.lastRow && b.firstRow <= a.lastRow && a.firstCol <= b.lastCol && b.firstCol <= a.lastCol;
 }
 
+// Where a row's entry is, or would go, in a list kept in row order.
+template <class List>
+auto entryAt(List& list, int row) {
+    return std::lower_bound(list.begin(), list.end(), row, [](const auto& entry, int r) { return entry.first < r; });
+}
+
 bool inside(const sheet::Area& a, int row, int column) {
     return row >= a.firstRow && row <= a.lastRow && column >= a.firstCol && column <= a.lastCol;
 }
@@ -146,10 +152,7 @@ void EngineWorksheet::storeValue(const sheet::Area& area, std::string_view text)
     }
     // Each cell gets the formula with its relative references moved along;
     // all are checked before any cell changes.
-    std::vector<CellFormula> formulas;
-    for (int r = area.firstRow; r <= area.lastRow; ++r)
-        for (int c = area.firstCol; c <= area.lastCol; ++c)
-            formulas.push_back(book_.formulaShapes().read(text, r, c, r - area.firstRow, c - area.firstCol));
+    std::vector<CellFormula> formulas = book_.formulaShapes().readArea(text, area);
     forEachValueCell(area, [&](CellStore::Slot& slot, int r, int c) {
         auto& formula = formulas[(r - area.firstRow) * (area.lastCol - area.firstCol + 1) + (c - area.firstCol)];
         entry.text = std::move(formula.text);
@@ -333,7 +336,11 @@ void EngineWorksheet::setMergeCells(const sheet::Area& area, bool on) {
 
 void EngineWorksheet::setRowHeight(const sheet::Area& area, double points) {
     if (!(points >= 0 && points <= 409)) throw sheet::SheetError("row height out of range: " + std::to_string(points));
-    for (int r = area.firstRow; r <= area.lastRow; ++r) rowHeights_[r] = points;
+    auto it = entryAt(rowHeights_, area.firstRow);
+    for (int r = area.firstRow; r <= area.lastRow; ++r, ++it) {
+        if (it == rowHeights_.end() || it->first != r) it = rowHeights_.insert(it, {r, points});
+        it->second = points;
+    }
 }
 
 // ---- inspection ----
@@ -364,8 +371,8 @@ bool EngineWorksheet::isMerged(std::string_view area) const {
 }
 
 double EngineWorksheet::rowHeight(int row) const {
-    auto it = rowHeights_.find(row);
-    return it == rowHeights_.end() ? kDefaultRowHeight : it->second;
+    auto it = entryAt(rowHeights_, row);
+    return it == rowHeights_.end() || it->first != row ? kDefaultRowHeight : it->second;
 }
 
 double EngineWorksheet::columnWidth(int column) const {

@@ -80,6 +80,22 @@ TEST(WorkbookSheets, NamingRules) {
     }
 }
 
+// Heights set over overlapping runs of rows: the last set holds, and the
+// rows come back once each, in order.
+TEST(WorkbookCells, RowHeightsOverOverlappingRuns) {
+    Book b;
+    b.ws.range("A5:A8").setRowHeight(20);
+    b.ws.range("A2").setRowHeight(6);
+    b.ws.range("A7:A10").setRowHeight(30);
+    b.ws.range("A4:A5").setRowHeight(12);
+    const std::vector<std::pair<int, double>> expected = {{2, 6},  {4, 12}, {5, 12}, {6, 20},
+                                                          {7, 30}, {8, 30}, {9, 30}, {10, 30}};
+    EXPECT_EQ(b.view.rowHeights(), expected);
+    EXPECT_EQ(b.view.rowHeight(6), 20);
+    EXPECT_EQ(b.view.rowHeight(3), 13.5);
+    EXPECT_EQ(b.view.rowHeight(11), 13.5);
+}
+
 TEST(WorkbookCells, NewSheetDefaults) {
     Book b;
     const CellStyle& s = b.view.style("Z100");
@@ -410,7 +426,7 @@ TEST_F(WorkbookSave, FailureLeavesTheOldFileAndSaysWhy) {
     auto path = dir / "out.xlsx";
     std::ofstream(path) << "good";
     Book b;
-    for (int row = 1; row <= 2000; ++row) b.ws.range("A" + std::to_string(row)).setValue("text " + std::to_string(row));
+    for (int row = 1; row <= 2000; ++row) sheet::Range(b.ws, {row, 1, row, 1}).setValue("text " + std::to_string(row));
 
     std::string message;
     try {

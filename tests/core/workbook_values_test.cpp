@@ -258,6 +258,11 @@ TEST(WorkbookFormula, OneFormulaIntoARangeMovesRelativeReferences) {
     EXPECT_EQ(ws.range("B2").value(), "35");   // 5 + 5*5 + 5
     EXPECT_EQ(ws.range("C2").value(), "215");  // 35 + 5*35 + 5
     EXPECT_THROW(ws.range("XFD1:XFD2").setValue("=XFD1+XFE1"), sheet::SheetError);
+    ws.range("D1:E1").setValue("=a1&\"A1\"&weekday(a$1)");  // typed in small letters; a text stays
+    EXPECT_EQ(view.cell(1, 5)->text, "=B1&\"A1\"&WEEKDAY(B$1)");
+    // A reference moved off the sheet in the last cell refuses the whole range.
+    EXPECT_THROW(ws.range("XFC3:XFD3").setValue("=XFD1"), sheet::SheetError);
+    EXPECT_EQ(view.cell(3, 16383), nullptr);
     EXPECT_THROW(normalizeFormula("=A1", -1, 0), sheet::SheetError);
     EXPECT_EQ(normalizeFormula("=\"A1\"&A1", 1, 1), "=\"A1\"&B2");  // texts stay
 }
