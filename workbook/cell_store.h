@@ -69,8 +69,8 @@ public:
 private:
     using Row = std::vector<Slot>;
     Row& rowAt(int row);  // added, with the rows above it, when missing
-    // Where column's slot is or would go in the row; the row given room for
-    // the cells of columns first to last.
+    // Where the slot of column `first` is, or would go, in the row; the row
+    // is first given room for the cells of columns first to last.
     Row::iterator madeRoom(Row& slots, int first, int last);
     std::vector<Row> rows_;  // rows_[row - 1]
     std::vector<Cell> contents_;

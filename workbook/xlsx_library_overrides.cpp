@@ -1,7 +1,7 @@
 // Quicker definitions of a few of libxlsxwriter's own functions. The library
 // calls them through the dynamic linker, which takes the program's definition
-// first, so every workbook the program saves goes through these. Each writes
-// exactly the bytes the library's would, with less work:
+// first, so every workbook the program saves goes through these. The parts
+// of the file come out byte for byte as the library's own would write them:
 //   - the XML writer puts a whole tag together and hands it to the file in
 //     one write, where the library prints each piece with its own fprintf;
 //   - an attribute is copied up to its end, where the library pads each of
