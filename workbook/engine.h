@@ -167,7 +167,9 @@ private:
     std::map<int, std::unique_ptr<sheet::Column>> columns_;
     EnginePageSetup pageSetup_;
     std::set<int> hBreaks_, vBreaks_;
-    mutable std::set<std::uint64_t> evaluating_;  // formula cells being computed, against cycles
+    // The formula cells being computed, innermost last, against cycles: a
+    // chain is short, so a list searched in turn.
+    mutable std::vector<std::uint64_t> evaluating_;
 };
 
 class EngineWorkbook final : public sheet::Workbook {

@@ -193,10 +193,12 @@ CellValue EngineWorksheet::computed(int row, int column, int depth) const {
     }
     std::uint64_t k = cellKey(row, column);
     if (depth > 200) return CellValue::ofError("#REF!");  // a chain too long to follow
-    if (!evaluating_.insert(k).second) return CellValue::ofNumber(0);  // a circular reference shows 0
+    if (std::find(evaluating_.begin(), evaluating_.end(), k) != evaluating_.end())
+        return CellValue::ofNumber(0);  // a circular reference shows 0
+    evaluating_.push_back(k);
     const CellLookup lookup = [&](int r, int col) { return computed(r, col, depth + 1); };
     CellValue v = c->formula->evaluate(lookup, row, column);
-    evaluating_.erase(k);
+    evaluating_.pop_back();
     return v;
 }
 
