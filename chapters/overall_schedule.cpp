@@ -170,20 +170,19 @@ std::string monthLabel(chrono::year_month_day date) {
 
 // One tier's 66 days from `date` on; returns the day after its last.
 chrono::sys_days writeTierDays(sheet::Worksheet& sheet, const Tier& tier, chrono::sys_days date) {
+    auto days = sheet.range(rowSpan(tier.dayRow()));
+    align(days, Align::Center);
+    days.font().setSize(10);
+    days.setNumberFormatLocal("d");
     // The weekday names come from the sheet's own evaluation of one formula
     // entered along the row, each cell's looking at the day above it.
-    sheet.range(sheet::cellName(tier.weekdayRow(), kFirstDayColumn), sheet::cellName(tier.weekdayRow(), kLastDayColumn))
-        .setValue(std::string(kWeekdayBefore) + sheet::cellName(tier.dayRow(), kFirstDayColumn) +
-                  std::string(kWeekdayAfter));
+    auto weekdays = sheet.range(rowSpan(tier.weekdayRow()));
+    weekdays.font().setSize(10);
+    weekdays.setValue(std::string(kWeekdayBefore) + sheet::cellName(tier.dayRow(), kFirstDayColumn) +
+                      std::string(kWeekdayAfter));
     for (int column = kFirstDayColumn; column <= kLastDayColumn; ++column, date += chrono::days(1)) {
-        auto day = sheet.range(sheet::cellName(tier.dayRow(), column));
-        align(day, Align::Center);
-        day.setValue(cellDate(date));
-        day.font().setSize(10);
-        day.setNumberFormatLocal("d");
-
+        sheet.range(sheet::cellName(tier.dayRow(), column)).setValue(cellDate(date));
         auto weekday = sheet.range(sheet::cellName(tier.weekdayRow(), column));
-        weekday.font().setSize(10);
         const std::string name = weekday.value();
         if (name == kSaturday) weekday.font().setColorIndex(kSaturdayColour);
         if (name == kSunday) weekday.font().setColorIndex(kSundayColour);
