@@ -47,9 +47,10 @@ void appendEscaped(std::string& out, const char* text, const char* specials) {
     }
 }
 
-// One tag's text; the library writes from one thread, and the room is reused.
+// One tag's text, its room reused from tag to tag (one per thread, should
+// two workbooks ever be saved at once).
 std::string& tagText() {
-    static std::string text;
+    thread_local std::string text;
     text.clear();
     return text;
 }
