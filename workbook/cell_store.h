@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     // which is given room for just the cells added.
     template <class Visit>
     void forEachAdded(int row, int first, int last, Visit visit);
+
+    // The row's slots, in column order; none for a row off the sheet or not stored.
+    std::span<Slot> row(int row) {
+        return row >= 1 && row <= static_cast<int>(rows_.size()) ? std::span<Slot>(rows_[row - 1]) : std::span<Slot>();
+    }
 
     const Cell* content(const Slot& slot) const { return slot.content ? &contents_[slot.content - 1] : nullptr; }
     Cell& content(Slot& slot);  // what the cell holds, added empty when missing

@@ -303,16 +303,24 @@ void EngineWorksheet::yieldSharedEdges(const sheet::Area& area, int e) {
     static constexpr int kOpposite[] = {1, 0, 3, 2};                          // left, right, top, bottom
     static constexpr int kRowStep[] = {0, 0, -1, 1}, kColumnStep[] = {-1, 1, 0, 0};
     const int opposite = kOpposite[e];
-    for (int r = area.firstRow; r <= area.lastRow; ++r)
+    // Each row and its neighbour row (the same one for a left or right
+    // edge) are walked along together, both in column order.
+    for (int r = area.firstRow; r <= area.lastRow; ++r) {
+        const std::span<CellStore::Slot> ours = cells_.row(r), theirs = cells_.row(r + kRowStep[e]);
+        auto own = ours.begin(), neighbour = theirs.begin();
         for (int c = area.firstCol; c <= area.lastCol; ++c) {
-            CellStore::Slot* neighbour = cells_.find(r + kRowStep[e], c + kColumnStep[e]);  // none off the sheet
-            if (!neighbour) continue;
+            const int beside = c + kColumnStep[e];
+            while (neighbour != theirs.end() && neighbour->column < beside) ++neighbour;
+            if (neighbour == theirs.end() || neighbour->column != beside) continue;
+            while (own != ours.end() && own->column < c) ++own;
+            const StyleId ownStyle = own != ours.end() && own->column == c ? own->style : kDefaultStyle;
             const Border& theirLine = book_.styles()[neighbour->style].borders[opposite];
-            if (theirLine.lineStyle == kLineNone || theirLine == style(r, c).borders[e]) continue;
-            CellStyle theirs = book_.styles()[neighbour->style];
-            theirs.borders[opposite] = Border{};
-            neighbour->style = book_.styles().intern(theirs);
+            if (theirLine.lineStyle == kLineNone || theirLine == book_.styles()[ownStyle].borders[e]) continue;
+            CellStyle theirStyle = book_.styles()[neighbour->style];
+            theirStyle.borders[opposite] = Border{};
+            neighbour->style = book_.styles().intern(theirStyle);
         }
+    }
 }
 
 void EngineWorksheet::setNumberFormatLocal(const sheet::Area& area, std::string_view format) {
