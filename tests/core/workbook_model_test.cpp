@@ -403,7 +403,6 @@ TEST_F(WorkbookSave, WritesAFileAndNoLeftovers) {
     EXPECT_NE(perms & std::filesystem::perms::group_read, std::filesystem::perms::none);  // not a private temp file
 }
 
-
 // A refused value names its cell and keeps the value, so the export can say
 // which input it came from.
 TEST(WorkbookCells, RefusedValueNamesItsCell) {
