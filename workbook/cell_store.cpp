@@ -1,7 +1,6 @@
 #include "workbook/cell_store.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace krb::workbook {
 namespace {
@@ -19,10 +18,6 @@ const CellStore::Slot* CellStore::find(int row, int column) const {
     const Row& slots = rows_[row - 1];
     auto it = slotAt(slots, column);
     return it != slots.end() && it->column == column ? &*it : nullptr;
-}
-
-CellStore::Slot* CellStore::find(int row, int column) {
-    return const_cast<Slot*>(std::as_const(*this).find(row, column));
 }
 
 CellStore::Row& CellStore::rowAt(int row) {

@@ -40,7 +40,6 @@ public:
     };
 
     const Slot* find(int row, int column) const;
-    Slot* find(int row, int column);
     Slot& add(int row, int column);  // the cell's slot, added with the default look when missing
     // The slots of columns first to last in the row, those missing added with
     // the default look, in column order: visit(slot). One walk along the row,

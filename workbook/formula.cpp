@@ -184,8 +184,8 @@ std::string movedReference(const std::string& ref, int rows, int columns, std::s
 class Parser {
 public:
     enum class Build { TextOnly, Expression };
-    Parser(std::string_view text, int row, int column, int rows, int columns, Build build)
-        : s_(text), row_(row), column_(column), rows_(rows), columns_(columns), build_(build == Build::Expression) {}
+    Parser(std::string_view text, int row, int column, Build build)
+        : s_(text), row_(row), column_(column), build_(build == Build::Expression) {}
 
     Node formula() {
         expect('=');
@@ -194,10 +194,21 @@ public:
         if (pos_ != s_.size()) fail();
         return n;
     }
-    std::string& normalized() { return out_; }
     std::string& shape() { return shape_; }
-    // Where each reference stands in the saved form: (offset, length).
-    const std::vector<std::pair<size_t, size_t>>& references() const { return references_; }
+    // The saved form with its relative references moved by (rows, columns),
+    // as when one formula is entered into every cell of a range.
+    std::string moved(int rows, int columns) const {
+        std::string text;
+        size_t done = 0;
+        for (const auto& [at, length] : references_) {
+            text.append(out_, done, at - done);
+            const std::string reference = movedReference(out_.substr(at, length), rows, columns, s_);
+            parseAddress(reference);  // throws for one moved off the sheet
+            text += reference;
+            done = at + length;
+        }
+        return text.append(out_, done);
+    }
 
 private:
     [[noreturn]] void fail() const { notAFormula(s_); }
@@ -335,7 +346,6 @@ private:
     }
 
     Node reference(std::string name) {
-        if (rows_ || columns_) name = movedReference(name, rows_, columns_, s_);
         references_.emplace_back(out_.size(), name.size());
         out_ += name;
         sheet::Area ref = parseAddress(name);  // throws for a malformed reference
@@ -368,11 +378,11 @@ private:
     }
 
     std::string_view s_;
-    int row_, column_, rows_, columns_;
+    int row_, column_;
     bool build_;
     size_t pos_ = 0;
     std::string out_, shape_;
-    std::vector<std::pair<size_t, size_t>> references_;
+    std::vector<std::pair<size_t, size_t>> references_;  // where each stands in out_: (offset, length)
     mutable int depth_ = 0;
 };
 
@@ -386,61 +396,30 @@ CellValue Formula::evaluate(const CellLookup& lookup, int row, int column) const
     return krb::workbook::evaluate(*root_, lookup, row, column);
 }
 
-namespace {
-
-// The expression of a formula of this shape, read in the cell at (row,
-// column) the first time the shape is met.
-std::shared_ptr<const Formula> shared(std::unordered_map<std::string, std::shared_ptr<const Formula>>& shapes,
-                                      std::string& shape, std::string_view formula, int row, int column) {
-    auto known = shapes.find(shape);
-    if (known == shapes.end()) {
-        Parser expression(formula, row, column, 0, 0, Parser::Build::Expression);
-        auto compiled = std::make_shared<const Formula>(expression.formula());
-        known = shapes.emplace(std::move(shape), std::move(compiled)).first;
-    }
-    return known->second;
-}
-
-}  // namespace
-
-CellFormula FormulaShapes::read(std::string_view formula, int row, int column) {
-    Parser text(formula, row, column, 0, 0, Parser::Build::TextOnly);
-    text.formula();
-    auto expression = shared(shapes_, text.shape(), formula, row, column);
-    return {std::move(text.normalized()), std::move(expression)};
-}
-
 std::vector<CellFormula> FormulaShapes::readArea(std::string_view formula, const sheet::Area& area) {
     // Read once, in the first cell. Every other cell's formula is the same
     // with its relative references moved along: the same shape, so the same
-    // expression.
-    Parser first(formula, area.firstRow, area.firstCol, 0, 0, Parser::Build::TextOnly);
+    // expression, read the first time the shape is met.
+    Parser first(formula, area.firstRow, area.firstCol, Parser::Build::TextOnly);
     first.formula();
-    const auto expression = shared(shapes_, first.shape(), formula, area.firstRow, area.firstCol);
-    const std::string& text = first.normalized();
+    auto known = shapes_.find(first.shape());
+    if (known == shapes_.end()) {
+        Parser expression(formula, area.firstRow, area.firstCol, Parser::Build::Expression);
+        auto compiled = std::make_shared<const Formula>(expression.formula());
+        known = shapes_.emplace(std::move(first.shape()), std::move(compiled)).first;
+    }
     std::vector<CellFormula> formulas;
     formulas.reserve(static_cast<size_t>(area.lastRow - area.firstRow + 1) * (area.lastCol - area.firstCol + 1));
     for (int r = area.firstRow; r <= area.lastRow; ++r)
-        for (int c = area.firstCol; c <= area.lastCol; ++c) {
-            CellFormula& cell = formulas.emplace_back(CellFormula{{}, expression});
-            size_t done = 0;
-            for (const auto& [at, length] : first.references()) {
-                cell.text.append(text, done, at - done);
-                const std::string moved =
-                    movedReference(text.substr(at, length), r - area.firstRow, c - area.firstCol, formula);
-                parseAddress(moved);  // throws for one moved off the sheet
-                cell.text += moved;
-                done = at + length;
-            }
-            cell.text.append(text, done);
-        }
+        for (int c = area.firstCol; c <= area.lastCol; ++c)
+            formulas.push_back({first.moved(r - area.firstRow, c - area.firstCol), known->second});
     return formulas;
 }
 
 std::string normalizeFormula(std::string_view formula, int rows, int columns) {
-    Parser parser(formula, 0, 0, rows, columns, Parser::Build::TextOnly);
+    Parser parser(formula, 0, 0, Parser::Build::TextOnly);
     parser.formula();
-    return std::move(parser.normalized());
+    return parser.moved(rows, columns);
 }
 
 }  // namespace krb::workbook

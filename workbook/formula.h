@@ -42,10 +42,8 @@ struct CellFormula {
 // The expressions read so far, by shape.
 class FormulaShapes {
 public:
-    // The formula entered into the cell at (row, column). Throws
-    // sheet::SheetError as normalizeFormula does.
-    CellFormula read(std::string_view formula, int row, int column);
     // The formula entered into every cell of the area at once, row by row.
+    // Throws sheet::SheetError as normalizeFormula does.
     std::vector<CellFormula> readArea(std::string_view formula, const sheet::Area& area);
 
 private:

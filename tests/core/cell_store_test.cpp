@@ -24,7 +24,7 @@ TEST(CellStore, KeepsRowThenColumnOrderWhateverTheWritingOrder) {
     const std::vector<std::tuple<int, int, StyleId>> writes = {
         {3, 5, 1}, {1, 2, 2}, {3, 1, 3}, {3, 3, 4}, {1, 2, 5}, {2, 16384, 6}, {3, 5, 7}};
     for (const auto& [row, column, style] : writes) store.add(row, column).style = style;
-    store.content(*store.find(3, 3)).text = "C3";
+    store.content(store.add(3, 3)).text = "C3";
     store.add(3, 2);  // lands before C3 in its row
 
     EXPECT_EQ(everySlot(store), (Visited{{1, 2, 5}, {2, 16384, 6}, {3, 1, 3}, {3, 2, 0}, {3, 3, 4}, {3, 5, 7}}));
@@ -41,14 +41,14 @@ TEST(CellStore, KeepsRowThenColumnOrderWhateverTheWritingOrder) {
 TEST(CellStore, WalksAPartOfARowAddingWhatIsMissing) {
     CellStore store;
     for (const auto& [column, style] : {std::pair{2, 1}, {5, 2}, {9, 3}, {12, 4}}) store.add(4, column).style = style;
-    store.content(*store.find(4, 5)).text = "E4";
+    store.content(store.add(4, 5)).text = "E4";
     std::vector<std::pair<int, StyleId>> met;
     store.forEachAdded(4, 1, 9, [&](CellStore::Slot& slot) {
         met.emplace_back(slot.column, slot.style);
         slot.style += 10;
     });
     EXPECT_EQ(met, (std::vector<std::pair<int, StyleId>>{{1, 0}, {2, 1}, {3, 0}, {4, 0}, {5, 2}, {6, 0}, {7, 0}, {8, 0}, {9, 3}}));
-    EXPECT_EQ(std::as_const(store).content(*store.find(4, 5))->text, "E4");
+    EXPECT_EQ(store.content(*store.find(4, 5))->text, "E4");
     EXPECT_EQ(store.find(4, 12)->style, 4u);
     EXPECT_EQ(store.find(4, 9)->style, 13u);
     store.forEachAdded(6, 3, 3, [](CellStore::Slot& slot) { slot.style = 7; });  // a new row
