@@ -11,7 +11,8 @@
 
 namespace {
 
-namespace code = krb::sheet::code;
+using krb::sheet::BorderWeight, krb::sheet::ColorIndex, krb::sheet::Edge, krb::sheet::HorizontalAlignment,
+    krb::sheet::LineStyle, krb::sheet::Orientation, krb::sheet::PaperSize, krb::sheet::VerticalAlignment;
 using krb::workbook::cellName;
 
 void writeSheet(krb::sheet::Worksheet& ws, int index) {
@@ -24,31 +25,31 @@ void writeSheet(krb::sheet::Worksheet& ws, int index) {
         for (int c = 1; c <= 10; ++c) {
             auto cell = ws.range(cellName(r, c));
             cell.setValue(c % 2 ? "工事項目" + std::to_string(r) : std::to_string(r * 1000 + c));
-            cell.borders(code::kEdgeBottom).setLineStyle(code::kContinuous);
-            cell.borders(code::kEdgeBottom).setWeight(code::kHairline);
+            cell.borders(Edge::Bottom).setLineStyle(LineStyle::Continuous);
+            cell.borders(Edge::Bottom).setWeight(BorderWeight::Hairline);
         }
     ws.range("B11:H12").setMergeCells(true);
     ws.range("B11").setValue("結合された見出し");
     // a calendar strip: 68 dates and their weekday formulas
     for (int c = 3; c <= 70; ++c) {
         auto date = ws.range(cellName(14, c));
-        date.setHorizontalAlignment(code::kAlignCenter);
+        date.setHorizontalAlignment(HorizontalAlignment::Center);
         date.setValue(krb::sheet::CellDate{2024, 4 + (c - 3) / 30, 1 + (c - 3) % 30});
         date.font().setSize(10);
         date.setNumberFormatLocal("d");
         auto weekday = ws.range(cellName(15, c));
         weekday.font().setSize(10);
         weekday.setValue("=CHOOSE(WEEKDAY(" + cellName(14, c) + ",1),\"日\",\"月\",\"火\",\"水\",\"木\",\"金\",\"土\")");
-        if (weekday.value() == "日") weekday.font().setColorIndex(3);
+        if (weekday.value() == "日") weekday.font().setColorIndex(ColorIndex::Red);
     }
-    ws.range("C13:BR13").borders(code::kEdgeTop).setLineStyle(code::kHeavyFrame);
-    ws.range("A1:BR1").interior().setColorIndex(36);
-    ws.range("A1:BR1").font().setColorIndex(2);
+    ws.range("C13:BR13").borders(Edge::Top).setLineStyle(LineStyle::HeavyFrame);
+    ws.range("A1:BR1").interior().setColorIndex(ColorIndex::LightYellow);
+    ws.range("A1:BR1").font().setColorIndex(ColorIndex::White);
     auto& page = ws.pageSetup();
     page.setTopMargin(0);
     page.setCenterHorizontally(true);
     page.setZoom(100);
-    page.setPaperSize(code::kPaperA4);
+    page.setPaperSize(PaperSize::A4);
     ws.addHPageBreak(ws.range("A49"));
 }
 

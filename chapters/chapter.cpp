@@ -35,7 +35,7 @@ bool parseDecimal(std::string_view text, int& value) {
 // colour number's fault as much as one that is no number.
 template <class Paint>
 void withColourNumber(const Form& form, Paint paint) {
-    useInput(form, kColourNumber, [&](const std::string& text) { paint(integerValue(text)); });
+    useInput(form, kColourNumber, [&](const std::string& text) { paint(sheet::ColorIndex(integerValue(text))); });
 }
 
 }  // namespace
@@ -51,18 +51,19 @@ int integerInput(const Form& form, std::string_view input) { return useInput(for
 int colourNumber(const Form& form) { return integerInput(form, kColourNumber); }
 
 void paintBand(sheet::Worksheet& sheet, const Form& form, std::string_view first, std::string_view last) {
-    withColourNumber(form, [&](int colour) { sheet.range(first, last).interior().setColorIndex(colour); });
+    withColourNumber(form,
+                     [&](sheet::ColorIndex colour) { sheet.range(first, last).interior().setColorIndex(colour); });
 }
 
 void Chapter::showProgress() const { form.setProgressPosition(sheetIndex); }
 
 void Chapter::writeTail() const {
-    withColourNumber(form, [&](int colour) {
+    withColourNumber(form, [&](sheet::ColorIndex colour) {
         sheet.range(tail.bandFirst, tail.bandLast).interior().setColorIndex(colour);
         for (std::string_view repeat : tail.bandRepeats)
             if (!repeat.empty()) sheet.range(repeat).interior().setColorIndex(colour);
     });
-    sheet.range(tail.whiteFirst, tail.whiteLast).font().setColorIndex(2);
+    sheet.range(tail.whiteFirst, tail.whiteLast).font().setColorIndex(sheet::ColorIndex::White);
     sheet.range(tail.labelCell).setValue(std::string(tail.labelPrefix) + number);
 }
 

@@ -99,7 +99,7 @@ sheet::Range mergedHead(sheet::Worksheet& sheet, const std::string& first, const
     head.setMergeCells(true);
     head.setShrinkToFit(true);
     sheet::Range cell = sheet.range(first);
-    align(cell, Align::Center);
+    align(cell, HorizontalAlignment::Center);
     return cell;
 }
 
@@ -126,10 +126,10 @@ void writeChartHeads(const Chapter& chapter) {
 
 void writeChartGrid(sheet::Worksheet& sheet) {
     sheet::Range grid = sheet.range(at("F", 3), at("U", 36));
-    align(grid, Align::Center);
+    align(grid, HorizontalAlignment::Center);
     drawEdge(grid, Edge::Left, kHairLine);
     sheet::Range firstColumn = sheet.range(at("E", 3), at("E", 36));
-    align(firstColumn, Align::Center);
+    align(firstColumn, HorizontalAlignment::Center);
     drawEdge(firstColumn, Edge::Left, kFrameLine);
 
     // The scale does not follow the dates.
@@ -143,7 +143,8 @@ void writeChartGrid(sheet::Worksheet& sheet) {
 void writeChart(const Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
     writeTexts(sheet, {{at("D", 0), "【主要機材搬入計画】"}, {at("S", 0), "  単位 : 日"}});
-    drawFrame(sheet, at("D", 1) + ":" + at("U", 36), /*ruledRows=*/4);  // the head rows ruled too
+    // The head rows ruled too.
+    drawFrame(sheet, sheet::rangeName(at("D", 1), at("U", 36)), /*ruledRows=*/4);
     writeChartHeads(chapter);
     writeChartGrid(sheet);
 

@@ -59,7 +59,7 @@ public:
         sheet_.range(at("C", offset)).setValue(label);
         sheet::Range labelCells = sheet_.range(at("C", offset), at("D", offset));
         labelCells.setMergeCells(true);
-        align(labelCells, Align::Center);
+        align(labelCells, HorizontalAlignment::Center);
         sheet_.range(at("E", offset), at("J", offset)).setMergeCells(true);
     }
 

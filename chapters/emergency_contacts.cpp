@@ -12,11 +12,13 @@
 namespace krb::chapters {
 namespace {
 
-constexpr int kWhite = 2, kGreen = 10, kTeal = 14;
-
 void writeAccident(sheet::Worksheet& sheet) {
     const Box accident(sheet, {"C", "N", 8, 9});
-    accident.writeTexts({{.text = "災害・事故発生   【発見者】", .rows = 2, .size = 16, .fill = kTeal, .colour = kWhite}});
+    accident.writeTexts({{.text = "災害・事故発生   【発見者】",
+                          .rows = 2,
+                          .size = 16,
+                          .fill = ColorIndex::Teal,
+                          .colour = ColorIndex::White}});
     for (Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) drawEdge(sheet, "C8:N9", edge, kFrameLine);
 }
 
@@ -68,7 +70,7 @@ void writeContacts(const Chapter& chapter) {
         const Box box(chapter.sheet, {"O", "V", c.top, c.top + 1});
         const std::string company = c.company.empty() ? std::string() : chapter.text(c.company);
         box.writeTexts({
-            {.text = company + std::string(c.name), .shrink = true, .colour = kRed},
+            {.text = company + std::string(c.name), .shrink = true, .colour = ColorIndex::Red},
             {.text = std::string(kTelephonePattern), .shrink = true},
         });
         box.drawFrame(box.bottom(), kMediumLine);
@@ -89,8 +91,8 @@ constexpr EdgeLine kConnectors[] = {
 };
 
 void writeGreenCross(sheet::Worksheet& sheet) {
-    setFill(sheet.range("F21:G26"), kGreen);
-    setFill(sheet.range("D23:I24"), kGreen);
+    setFill(sheet.range("F21:G26"), ColorIndex::Green);
+    setFill(sheet.range("D23:I24"), ColorIndex::Green);
 }
 
 void writeMeasures(sheet::Worksheet& sheet) {

@@ -71,7 +71,8 @@ void writeFilingsToAuthorities(Chapter& chapter) {
     setUpPage(chapter, {.body = "A1:J100",
                         .typeface = kMincho,
                         .rowHeights = {{"A1:A100", 16.5}},
-                        .formats = {{"G8:G100", Align::Center}, {"J1:J100", Align::Center, "yyyy/M/D"}},
+                        .formats = {{"G8:G100", HorizontalAlignment::Center},
+                                    {"J1:J100", HorizontalAlignment::Center, "yyyy/M/D"}},
                         .columnBreak = "L1",
                         .columns = {{1, 1, 6}, {2, 6, 8}, {7, 7, 9}, {8, 8, 7}, {9, 9, 8}, {10, 10, 12}, {11, 11, 2}}});
     writeTitle(chapter);

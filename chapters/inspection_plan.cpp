@@ -83,7 +83,7 @@ void writeAuthorities(const Chapter& chapter) {
 
 void writeInspectionPlan(Chapter& chapter) {
     PageLayout layout = kTextSheet;
-    layout.formats = {{"I8:I100", Align::Justify}};
+    layout.formats = {{"I8:I100", HorizontalAlignment::Justify}};
     setUpPage(chapter, layout);
     writeTitle(chapter, "B5");
     writeFixedPart(chapter.sheet);

@@ -40,10 +40,10 @@ void setColumnWidths(sheet::Worksheet& sheet, std::initializer_list<ColumnRun> r
     setColumnWidths(sheet, std::span<const ColumnRun>(runs.begin(), runs.size()));
 }
 
-void setPrintLayout(sheet::PageSetup& page, Paper paper, Orientation orientation, std::optional<int> zoom) {
+void setPrintLayout(sheet::PageSetup& page, PaperSize paper, Orientation orientation, std::optional<int> zoom) {
     if (zoom) page.setZoom(*zoom);
-    page.setPaperSize(int(paper));
-    page.setOrientation(int(orientation));
+    page.setPaperSize(paper);
+    page.setOrientation(orientation);
 }
 
 // ---- The page layout
@@ -91,7 +91,7 @@ void writeTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) 
 void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> texts) {
     for (const CellText& text : texts) {
         sheet::Range cell = sheet.range(text.cell);
-        align(cell, Align::Center);
+        align(cell, HorizontalAlignment::Center);
         cell.setValue(text.text);
     }
 }
@@ -99,18 +99,16 @@ void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> 
 void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view text) {
     sheet::Range range = sheet.range(cell);
     range.setValue(text);
-    range.font().setColorIndex(kRed);
+    range.font().setColorIndex(ColorIndex::Red);
 }
 
 // ---- Cell formats
 
-void align(const sheet::Range& range, Align alignment) {
-    range.setHorizontalAlignment(int(alignment));
-}
+void align(const sheet::Range& range, HorizontalAlignment alignment) { range.setHorizontalAlignment(alignment); }
 
-void align(const sheet::Range& range, VAlign alignment) { range.setVerticalAlignment(int(alignment)); }
+void align(const sheet::Range& range, VerticalAlignment alignment) { range.setVerticalAlignment(alignment); }
 
-void setFill(const sheet::Range& range, int colorIndex) { range.interior().setColorIndex(colorIndex); }
+void setFill(const sheet::Range& range, ColorIndex colour) { range.interior().setColorIndex(colour); }
 
 // ---- Edges and frames
 
@@ -125,9 +123,9 @@ sheet::Range block(sheet::Worksheet& sheet, int firstRow, int firstColumn, int l
 }  // namespace
 
 void drawEdge(const sheet::Range& range, Edge edge, Line line) {
-    sheet::Border border = range.borders(int(edge));
-    if (line.weight) border.setWeight(int(*line.weight));
-    border.setLineStyle(int(line.style));
+    sheet::Border border = range.borders(edge);
+    if (line.weight) border.setWeight(*line.weight);
+    border.setLineStyle(line.style);
 }
 
 void drawEdge(sheet::Worksheet& sheet, std::string_view range, Edge edge, Line line) {
@@ -161,7 +159,7 @@ void drawRuledTable(sheet::Worksheet& sheet, const RuledTable& table) {
     drawEdge(block(sheet, top, left - 1, bottom, left - 1), Edge::Right, kFrameLine);
     drawEdge(block(sheet, top, right + 1, bottom, right + 1), Edge::Left, kFrameLine);
     const sheet::Range rows = sheet.range(table.body);
-    align(rows, Align::Center);
+    align(rows, HorizontalAlignment::Center);
     drawEdge(rows, Edge::Top, table.rowLine);
     drawEdge(sheet, table.columnLines, Edge::Left, kPlainLine);
     drawEdge(block(sheet, bottom, left, bottom, right), Edge::Bottom, kFrameLine);
@@ -178,18 +176,18 @@ std::string Box::cell(std::string_view column, int offset) const {
 
 std::string Box::row(int offset) const {
     const int row = area_.firstRow + offset;
-    return sheet::cellName(row, area_.firstCol) + ":" + sheet::cellName(row, area_.lastCol);
+    return sheet::rangeName({row, area_.firstCol, row, area_.lastCol});
 }
 
 std::string Box::column(std::string_view column) const {
-    return cell(column, 0) + ":" + sheet::cellName(area_.lastRow, column);
+    return sheet::rangeName(area_.firstRow, column, area_.lastRow, column);
 }
 
 std::string Box::leftColumn() const { return column(sheet::columnLetters(area_.firstCol)); }
 
 std::string Box::rightColumn() const { return column(sheet::columnLetters(area_.lastCol)); }
 
-void Box::fillHeader(int colorIndex) const { setFill(sheet_.range(row(0)), colorIndex); }
+void Box::fillHeader(ColorIndex colour) const { setFill(sheet_.range(row(0)), colour); }
 
 void Box::writeTexts(std::initializer_list<Text> texts) const {
     const std::string left = sheet::columnLetters(area_.firstCol), right = sheet::columnLetters(area_.lastCol);
@@ -197,7 +195,7 @@ void Box::writeTexts(std::initializer_list<Text> texts) const {
     for (const Text& text : texts) {
         const sheet::Range range = sheet_.range(sheet::cellName(row, left), sheet::cellName(row + text.rows - 1, right));
         range.setMergeCells(true);
-        align(range, Align::Center);
+        align(range, HorizontalAlignment::Center);
         if (text.shrink) range.setShrinkToFit(true);
         if (text.size) range.font().setSize(*text.size);
         range.setValue(text.text);
@@ -210,7 +208,7 @@ void Box::writeTexts(std::initializer_list<Text> texts) const {
 void Box::drawFrame(int rulesThrough, Line edge) const {
     const std::string left = sheet::columnLetters(area_.firstCol), right = sheet::columnLetters(area_.lastCol);
     auto span = [&](int firstRow, int lastRow) {
-        return sheet::cellName(firstRow, left) + ":" + sheet::cellName(lastRow, right);
+        return sheet::rangeName(firstRow, left, lastRow, right);
     };
     draw({{span(top(), rulesThrough), Edge::Top, kPlainLine},
           {row(0), Edge::Top, edge},
@@ -242,7 +240,7 @@ void RunningRow::nextRow(std::initializer_list<RowCell> cells) {
 void RunningRow::mergeDown(std::string_view first, std::string_view last, int height) {
     sheet::Range range = sheet_.range(cell(first), cell(last, height - 1));
     range.setMergeCells(true);
-    align(range, VAlign::Top);
+    align(range, VerticalAlignment::Top);
 }
 
 // ---- Conditions of conditional lists

@@ -1,8 +1,8 @@
 // The chapter kit: the small vocabulary every chapter sheet is written in.
 // A sheet's set-up is a page layout (single set-up steps serve the sheets
 // that order theirs differently); fixed texts are tables of (cell, text);
-// lines, alignments and paper are typed, so an edge can never be passed as a
-// line style.
+// lines, alignments, colours and paper are typed, so an edge can never be
+// passed as a line style.
 #pragma once
 
 #include <functional>
@@ -18,15 +18,10 @@
 
 namespace krb::chapters {
 
-// ---- Codes, as the application numbers them
+// ---- Codes: the sheet interface's, as the application numbers them
 
-enum class Edge { Left = 1, Right = 2, Top = 3, Bottom = 4 };
-enum class LineStyle { Continuous = 1, HeavyFrame = 12 };
-enum class Weight { Hairline = 1, Thin = 2, Medium = 3, Thick = 4 };
-enum class Align { Center = 3, Right = 4, Justify = 6 };  // horizontal
-enum class VAlign { Top = 1, Middle = 2 };
-enum class Paper { A3 = 8, A4 = 9 };
-enum class Orientation { Portrait = 1, Landscape = 2 };
+using sheet::BorderWeight, sheet::ColorIndex, sheet::Edge, sheet::HorizontalAlignment, sheet::LineStyle,
+    sheet::Orientation, sheet::PaperSize, sheet::VerticalAlignment;
 
 // ---- Lines and colours
 
@@ -34,19 +29,16 @@ enum class Orientation { Portrait = 1, Landscape = 2 };
 // the line style.
 struct Line {
     LineStyle style;
-    std::optional<Weight> weight;
+    std::optional<BorderWeight> weight;
 };
-inline constexpr Line kHeavyLine{LineStyle::HeavyFrame, Weight::Medium};  // Weight 3, LineStyle 12
-inline constexpr Line kThinLine{LineStyle::Continuous, Weight::Thin};      // Weight 2, LineStyle 1
-inline constexpr Line kHairLine{LineStyle::Continuous, Weight::Hairline};  // Weight 1, LineStyle 1
-inline constexpr Line kFrameLine{LineStyle::HeavyFrame, std::nullopt};     // LineStyle 12 alone
+inline constexpr Line kHeavyLine{LineStyle::HeavyFrame, BorderWeight::Medium};  // Weight 3, LineStyle 12
+inline constexpr Line kThinLine{LineStyle::Continuous, BorderWeight::Thin};      // Weight 2, LineStyle 1
+inline constexpr Line kHairLine{LineStyle::Continuous, BorderWeight::Hairline};  // Weight 1, LineStyle 1
+inline constexpr Line kFrameLine{LineStyle::HeavyFrame, std::nullopt};           // LineStyle 12 alone
 
-inline constexpr Line kPlainLine{LineStyle::Continuous, std::nullopt};     // LineStyle 1 alone
-inline constexpr Line kMediumLine{LineStyle::Continuous, Weight::Medium};  // Weight 3, LineStyle 1
-inline constexpr Line kThickLine{LineStyle::Continuous, Weight::Thick};    // Weight 4, LineStyle 1
-
-// Red in the palette's ColorIndex: marks and labels that must stand out.
-inline constexpr int kRed = 3;
+inline constexpr Line kPlainLine{LineStyle::Continuous, std::nullopt};           // LineStyle 1 alone
+inline constexpr Line kMediumLine{LineStyle::Continuous, BorderWeight::Medium};  // Weight 3, LineStyle 1
+inline constexpr Line kThickLine{LineStyle::Continuous, BorderWeight::Thick};    // Weight 4, LineStyle 1
 
 // ---- Set-up steps
 
@@ -74,7 +66,7 @@ void setColumnWidths(sheet::Worksheet& sheet, std::initializer_list<ColumnRun> r
 
 // Zoom (unless none, for a sheet fitted to its pages), paper size and
 // orientation, in that order.
-void setPrintLayout(sheet::PageSetup& page, Paper paper, Orientation orientation, std::optional<int> zoom = 100);
+void setPrintLayout(sheet::PageSetup& page, PaperSize paper, Orientation orientation, std::optional<int> zoom = 100);
 
 // ---- The page layout
 
@@ -93,7 +85,7 @@ struct RowHeights {
 // shrinking to fit, each when given, in that order.
 struct CellFormat {
     std::string range;  // "J1:J100"
-    std::optional<Align> alignment = {};
+    std::optional<HorizontalAlignment> alignment = {};
     std::string numberFormat = {};
     bool shrinkToFit = false;
 };
@@ -110,7 +102,7 @@ struct PageLayout {
     std::vector<ColumnRun> columns;
     bool widthsBeforeBreaks = false;
     bool fitOnePageWide = false;
-    Paper paper = Paper::A4;
+    PaperSize paper = PaperSize::A4;
     Orientation orientation = Orientation::Portrait;
     int zoom = 100;
 };
@@ -128,7 +120,7 @@ inline const PageLayout kTextSheet{.body = "A1:J100",
 inline const PageLayout kDrawingSheet{.body = "A1:J100",
                                       .typeface = kMincho,
                                       .rowHeights = {{"A1:A100", 16.5}},
-                                      .formats = {{"I8:I100", Align::Justify}},
+                                      .formats = {{"I8:I100", HorizontalAlignment::Justify}},
                                       .columnBreak = "L1",
                                       .columns = {{1, 1, 6}, {2, 2, 10}, {3, 10, 8}, {11, 11, 3}}};
 
@@ -154,9 +146,9 @@ void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view
 
 // ---- Cell formats
 
-void align(const sheet::Range& range, Align alignment);
-void align(const sheet::Range& range, VAlign alignment);
-void setFill(const sheet::Range& range, int colorIndex);
+void align(const sheet::Range& range, HorizontalAlignment alignment);
+void align(const sheet::Range& range, VerticalAlignment alignment);
+void setFill(const sheet::Range& range, ColorIndex colour);
 
 // ---- Edges and frames
 
@@ -226,7 +218,7 @@ public:
     int height() const { return area_.lastRow - area_.firstRow + 1; }
 
     // The header row filled with a palette colour.
-    void fillHeader(int colorIndex) const;
+    void fillHeader(ColorIndex colour) const;
     // Each line in the table's order.
     void draw(std::initializer_list<EdgeLine> lines) const { drawEdges(sheet_, lines); }
     // The frame of a box with a header: top edge, the line under the header
@@ -244,8 +236,8 @@ public:
         int rows = 1;
         bool shrink = false;
         std::optional<double> size = {};
-        std::optional<int> fill = {};
-        std::optional<int> colour = {};
+        std::optional<ColorIndex> fill = {};
+        std::optional<ColorIndex> colour = {};
     };
     // The texts from the box's top row down, one after the other.
     void writeTexts(std::initializer_list<Text> texts) const;

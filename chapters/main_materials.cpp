@@ -3,6 +3,7 @@
 // are left for the user. The ruled table ends at row 25, or under the last
 // material when more than sixteen are listed.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,12 @@ const Material kMaterials[] = {
     {kWired || ticked("CheckBox41"), " 電 線 管"},
 };
 
+// Columns B to F of the rows the materials take when every one is listed:
+// their texts shrink to fit.
+std::string materialRows() {
+    return sheet::rangeName(kFirstMaterialRow, "B", kFirstMaterialRow + int(std::size(kMaterials)) - 1, "F");
+}
+
 // The row the table's ruling ends on: row 25, or the last material's row
 // when that lies below it.
 int lastRuledRow(const Form& form) {
@@ -90,14 +97,15 @@ void writeMainMaterials(Chapter& chapter) {
     setUpPage(chapter, {.body = "A1:J100",
                         .typeface = kMincho,
                         .rowHeights = {{"A1:A7", 16.5}, {"A8:A9", 30}, {"A10:A100", 38}},
-                        .formats = {{"B8:F9", Align::Center}, {.range = "B10:F27", .shrinkToFit = true}},
+                        .formats = {{"B8:F9", HorizontalAlignment::Center},
+                                    {.range = materialRows(), .shrinkToFit = true}},
                         .columnBreak = "H1",
                         .columns = {{1, 1, 6}, {2, 4, 16}, {5, 5, 11}, {6, 6, 19}, {7, 7, 1}}});
     writeTitle(chapter, "B4");
     writeSiteLine(chapter, "B6");
     drawTable(chapter);
     writeMaterials(chapter);
-    align(chapter.sheet.range("B10:F100"), Align::Justify);
+    align(chapter.sheet.range("B10:F100"), HorizontalAlignment::Justify);
     chapter.showProgress();
     chapter.writeTail();
 }

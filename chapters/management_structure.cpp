@@ -39,19 +39,20 @@ constexpr PersonLine kOwnCompanyPersons[] = {
 struct CompanyBox {
     std::string_view first, last;
     std::string_view header;
-    int headerColour;
+    ColorIndex headerColour;
     std::string_view firmPrefix, firmField, telephoneField;
     std::span<const PersonLine> persons;
 };
 
-constexpr CompanyBox kPrimeContractor{"F9", "U14", "元請施工業者", 35, " ", "Edit61", "Edit180",
-                                      kPrimeContractorPersons};
-constexpr CompanyBox kOwnCompany{"F16", "U23", kElectricalContractor, 24, "", "Edit1", "Edit3", kOwnCompanyPersons};
+constexpr CompanyBox kPrimeContractor{"F9", "U14", "元請施工業者", ColorIndex::LightGreen,
+                                      " ", "Edit61", "Edit180", kPrimeContractorPersons};
+constexpr CompanyBox kOwnCompany{"F16", "U23", kElectricalContractor, ColorIndex::IceBlue,
+                                 "", "Edit1", "Edit3", kOwnCompanyPersons};
 
 // The subcontractor tree: four levels of two boxes, each box a header row and
 // three rows of label and value, the values right of the divider column.
 constexpr int kLevels = 4, kFirstLevelTop = 26, kLevelRows = 6;
-constexpr int kSubcontractorHeaderColour = 15;
+constexpr ColorIndex kSubcontractorHeaderColour = ColorIndex::Grey;
 
 struct Subcontractor {
     std::string_view company, safetyOfficer, chiefEngineer;
@@ -79,11 +80,11 @@ constexpr TreeColumn kTreeColumns[] = {
 int levelTop(int level) { return kFirstLevelTop + kLevelRows * level; }
 
 std::string span(int row, std::string_view first, std::string_view last) {
-    return sheet::cellName(row, first) + ":" + sheet::cellName(row, last);
+    return sheet::rangeName(row, first, row, last);
 }
 
 std::string down(std::string_view column, int firstRow, int lastRow) {
-    return sheet::cellName(firstRow, column) + ":" + sheet::cellName(lastRow, column);
+    return sheet::rangeName(firstRow, column, lastRow, column);
 }
 
 // The box, its bottom edge, and the line down from it on the right edge of

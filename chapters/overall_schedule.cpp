@@ -27,7 +27,8 @@ constexpr int kDaysPerTier = 66;
 constexpr int kFirstDayColumn = 3;   // C
 constexpr int kLastDayColumn = kFirstDayColumn + kDaysPerTier - 1;  // BP
 constexpr int kLastChartRow = 52;
-constexpr int kSaturdayColour = 5, kSundayColour = 3, kSundayShade = 19;
+constexpr ColorIndex kSaturdayColour = ColorIndex::Blue, kSundayColour = ColorIndex::Red;
+constexpr ColorIndex kSundayShade = ColorIndex::Ivory;
 
 // First row of every tier, by tier count (row 1 is the band, row 2 the
 // heading line). A tier ends on the row before the next one; the last on 52.
@@ -62,7 +63,7 @@ std::vector<Tier> tierLayout(int count) {
 }
 
 std::string rowSpan(int row) {
-    return sheet::cellName(row, kFirstDayColumn) + ":" + sheet::cellName(row, kLastDayColumn);
+    return sheet::rangeName({row, kFirstDayColumn, row, kLastDayColumn});
 }
 
 // The number written with minDigits to maxDigits decimal digits at the front
@@ -118,7 +119,7 @@ void setUpChartPage(sheet::Worksheet& sheet) {
     page.setCenterVertically(true);
     page.setFitToPagesTall(1);
     page.setFitToPagesWide(1);
-    setPrintLayout(page, Paper::A3, Orientation::Landscape, std::nullopt);
+    setPrintLayout(page, PaperSize::A3, Orientation::Landscape, std::nullopt);
     addRowBreak(sheet, "A54");
 
     setColumnWidths(sheet, {{1, 1, 1}, {2, 2, 11}, {kFirstDayColumn, kLastDayColumn, 2}, {kLastDayColumn + 1, kLastDayColumn + 1, 1}});
@@ -135,8 +136,8 @@ void writeHeading(const Chapter& chapter) {
     label.setMergeCells(true);
     label.setShrinkToFit(true);
     sheet.range("B3").setValue("工事項目");
-    align(sheet.range("B3"), Align::Center);
-    align(sheet.range("C4:BP4"), Align::Center);
+    align(sheet.range("B3"), HorizontalAlignment::Center);
+    align(sheet.range("C4:BP4"), HorizontalAlignment::Center);
 }
 
 // The start date field holds its design default, a placeholder, until a
@@ -171,7 +172,7 @@ std::string monthLabel(chrono::year_month_day date) {
 // One tier's 66 days from `date` on; returns the day after its last.
 chrono::sys_days writeTierDays(sheet::Worksheet& sheet, const Tier& tier, chrono::sys_days date) {
     auto days = sheet.range(rowSpan(tier.dayRow()));
-    align(days, Align::Center);
+    align(days, HorizontalAlignment::Center);
     days.font().setSize(10);
     days.setNumberFormatLocal("d");
     // The weekday names come from the sheet's own evaluation of one formula

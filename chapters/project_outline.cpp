@@ -56,7 +56,7 @@ void writeQuantity(const Chapter& chapter, int row, std::string_view heading, st
     sheet::Worksheet& sheet = chapter.sheet;
     sheet.range(sheet::cellName(row, "C")).setValue(heading);
     sheet::Range value = sheet.range(sheet::cellName(row, "E"));
-    align(value, Align::Right);
+    align(value, HorizontalAlignment::Right);
     value.setValue("1,000");
     value.setValue(chapter.text(field));
     sheet.range(sheet::cellName(row, "F")).setValue(unit);

@@ -31,10 +31,10 @@ void writeShopDrawingSchedule(Chapter& chapter) {
     setUpPage(chapter, {.body = "A1:J100",
                         .typeface = kMincho,
                         .rowHeights = {{"A1:A100", 16.5}, {"A7", 28.5}},
-                        .formats = {{"B8:G8", Align::Center},
-                                    {"B9:B48", Align::Center},
-                                    {"C9:C48", Align::Justify},
-                                    {"D9:G48", Align::Center}},
+                        .formats = {{"B8:G8", HorizontalAlignment::Center},
+                                    {"B9:B48", HorizontalAlignment::Center},
+                                    {"C9:C48", HorizontalAlignment::Justify},
+                                    {"D9:G48", HorizontalAlignment::Center}},
                         .columnBreak = "I1",
                         .columns = {{1, 1, 6}, {2, 2, 5}, {3, 3, 32}, {4, 4, 5}, {5, 7, 11}, {8, 8, 2}}});
     writeTitle(chapter, "B4");

@@ -16,17 +16,17 @@ namespace {
 struct PartyBox {
     int top;
     std::string_view label;
-    int headerColour;
+    ColorIndex headerColour;
     std::string_view firmField;
     std::string_view personLabel, personField, personSuffix;
     std::string_view telephoneField;
 };
 
 constexpr PartyBox kPartyBoxes[] = {
-    {9, "発注者", 36, "Edit63", "  監督者 : ", "Edit177", " 様", "Edit179"},
-    {16, "工事監理者", 40, "Edit65", "  設計監理者 : ", "Edit178", " 様", "Edit181"},
-    {23, "元請施工業者", 35, "Edit61", "  現場代理人 : ", "Edit176", " 様", "Edit180"},
-    {30, "施工業者", 24, "Edit1", "  現場代理人 : ", "Edit12", "", "Edit3"},
+    {9, "発注者", ColorIndex::LightYellow, "Edit63", "  監督者 : ", "Edit177", " 様", "Edit179"},
+    {16, "工事監理者", ColorIndex::Tan, "Edit65", "  設計監理者 : ", "Edit178", " 様", "Edit181"},
+    {23, "元請施工業者", ColorIndex::LightGreen, "Edit61", "  現場代理人 : ", "Edit176", " 様", "Edit180"},
+    {30, "施工業者", ColorIndex::IceBlue, "Edit1", "  現場代理人 : ", "Edit12", "", "Edit3"},
 };
 
 // The box, and when another follows, the line down to it on the right edge
@@ -46,7 +46,7 @@ void writePartyBox(const Chapter& chapter, const PartyBox& party, bool joinsNext
     });
 
     box.drawHeaderFrame(kHeavyLine);
-    if (joinsNext) drawEdge(sheet, box.cell("M", 5) + ":" + box.cell("M", 6), Edge::Right, kHeavyLine);
+    if (joinsNext) drawEdge(sheet.range(box.cell("M", 5), box.cell("M", 6)), Edge::Right, kHeavyLine);
     drawEdge(sheet, box.below(), Edge::Top, kHeavyLine);
 }
 

@@ -62,7 +62,7 @@ void drawTable(sheet::Worksheet& sheet) {
     writeCentredTexts(sheet, {{"B7", "No."}, {"C7", "工事項目 / 工事内容"}, {"D7", "建築工事"},
                               {"E7", "電気工事"}, {"F7", "設備工事"}, {"G7", "施主工事"}});
     drawRuledTable(sheet, {.headerLines = "B7:G8", .body = "B9:G45", .rowLine = kHairLine, .columnLines = "B7:G45"});
-    align(sheet.range("C9:C100"), Align::Justify);
+    align(sheet.range("C9:C100"), HorizontalAlignment::Justify);
 }
 
 // The item number in B and the work in C of row r.
@@ -86,7 +86,7 @@ void writeItems(const Chapter& chapter) {
         r.skipRows(1);
         writeItem(r, ++number, std::string(work.text));
         const sheet::Range mark = chapter.sheet.range(r.cell(work.column));
-        if (work.colour == MarkColour::Red) mark.font().setColorIndex(kRed);
+        if (work.colour == MarkColour::Red) mark.font().setColorIndex(ColorIndex::Red);
         mark.setValue(kMark);
     }
 }
@@ -97,7 +97,9 @@ void writeWorkDivision(Chapter& chapter) {
     setUpPage(chapter, {.body = "A1:J100",
                         .typeface = kMincho,
                         .rowHeights = {{"A1:A100", 16.5}, {"A7", 28.5}},
-                        .formats = {{"B8:B100", Align::Center}, {"B8:G8", Align::Center}, {"D8:F100", Align::Center}},
+                        .formats = {{"B8:B100", HorizontalAlignment::Center},
+                                    {"B8:G8", HorizontalAlignment::Center},
+                                    {"D8:F100", HorizontalAlignment::Center}},
                         .columnBreak = "I1",
                         .columns = {{1, 1, 6}, {2, 2, 4}, {3, 3, 36}, {4, 7, 9}, {8, 8, 1}}});
     writeTitle(chapter, "B4");

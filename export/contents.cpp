@@ -9,7 +9,7 @@ ChapterNumbers writeContents(sheet::Worksheet& sheet, Form& form) {
     sheet.setName("目 次");
     chapters::setFont(sheet, "A1:J100", kMincho);
     chapters::setRowHeight(sheet, "A1:A100", 16.5);
-    chapters::align(sheet.range("I8", "I100"), chapters::Align::Justify);
+    chapters::align(sheet.range("I8", "I100"), chapters::HorizontalAlignment::Justify);
     setUpSinglePage(sheet);
 
     sheet.range("E5").setValue("    目   次");

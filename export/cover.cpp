@@ -16,8 +16,8 @@ void formatTextBlock(sheet::Range block, std::optional<std::string_view> fontNam
     if (fontName) block.font().setName(*fontName);
     block.setMergeCells(true);
     block.font().setSize(size);
-    align(block, Align::Center);
-    align(block, VAlign::Middle);
+    align(block, HorizontalAlignment::Center);
+    align(block, VerticalAlignment::Center);
     block.setShrinkToFit(true);
 }
 
@@ -47,8 +47,8 @@ void writeCover(sheet::Worksheet& sheet, Form& form) {
     title.setMergeCells(true);
     title.setRowHeight(22.5);
     title.font().setSize(20);
-    align(title, Align::Center);
-    align(title, VAlign::Middle);
+    align(title, HorizontalAlignment::Center);
+    align(title, VerticalAlignment::Center);
     title.setShrinkToFit(true);
     title.setValue("施 工 計 画 書");
     progressStep();

@@ -19,7 +19,7 @@ void writeDividerPage(sheet::Worksheet& sheet, const Form& form, std::string_vie
     heading.setMergeCells(true);
     heading.font().setName(kMincho);
     heading.setRowHeight(16.5);
-    chapters::align(heading, chapters::Align::Center);
+    chapters::align(heading, chapters::HorizontalAlignment::Center);
     heading.setValue(std::string(chapterNumber) + "." + std::string(title));
 
     chapters::setMargins(sheet.pageSetup());

@@ -21,7 +21,7 @@ void setUpSinglePage(sheet::Worksheet& sheet) {
     page.setFitToPagesWide(1);
     addPageBreaks(sheet);
     setPageColumnWidths(sheet);
-    setPrintLayout(page, Paper::A4, Orientation::Portrait);
+    setPrintLayout(page, PaperSize::A4, Orientation::Portrait);
 }
 
 }  // namespace krb

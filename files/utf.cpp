@@ -1,69 +1,22 @@
 #include "files/utf.h"
 
+#include "text/utf8.h"
+
 namespace krb::files::utf {
+namespace {
 
-void append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
+// The code point at pos, U+FFFD for a byte that starts none.
+char32_t nextOrReplacement(std::string_view utf8, std::size_t& pos) {
+    const char32_t c = text::nextCodePoint(utf8, pos);
+    return c == text::kNotUtf8 ? text::kReplacement : c;
 }
 
-char32_t next(std::string_view utf8, std::size_t& pos, bool& valid) {
-    const unsigned char lead = utf8[pos];
-    valid = true;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    int length = 0;
-    char32_t c = 0, minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07, minimum = 0x10000;
-    }
-    if (length == 0 || pos + length > utf8.size()) {
-        ++pos;
-        valid = false;
-        return kReplacement;
-    }
-    for (int i = 1; i < length; ++i) {
-        const unsigned char b = utf8[pos + i];
-        if ((b & 0xC0) != 0x80) {
-            ++pos;
-            valid = false;
-            return kReplacement;
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
-        ++pos;
-        valid = false;
-        return kReplacement;
-    }
-    pos += length;
-    return c;
-}
+}  // namespace
 
 std::string fromUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    bool valid;
-    for (std::size_t pos = 0; pos < bytes.size();) append(out, next(bytes, pos, valid));
+    for (std::size_t pos = 0; pos < bytes.size();) text::appendUtf8(out, nextOrReplacement(bytes, pos));
     return out;
 }
 
@@ -84,9 +37,9 @@ std::string fromUtf16(std::string_view bytes, bool bigEndian) {
                 i += 2;
             }
         }
-        append(out, c >= 0xD800 && c < 0xE000 ? kReplacement : c);
+        text::appendUtf8(out, c >= 0xD800 && c < 0xE000 ? text::kReplacement : c);
     }
-    if (i < bytes.size()) append(out, kReplacement);  // odd last byte
+    if (i < bytes.size()) text::appendUtf8(out, text::kReplacement);  // odd last byte
     return out;
 }
 
@@ -98,9 +51,8 @@ std::string toUtf16(std::string_view utf8, bool bigEndian) {
         out += bigEndian ? high : low;
         out += bigEndian ? low : high;
     };
-    bool valid;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t c = next(utf8, pos, valid);
+        const char32_t c = nextOrReplacement(utf8, pos);
         if (c < 0x10000) {
             unit(c);
         } else {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "files/utf.h"
 #include "files/windows31j_table.h"
+#include "text/utf8.h"
 
 namespace krb::files {
 
@@ -29,7 +29,7 @@ char32_t singleByte(unsigned char b) {
     if (b == 0x80) return 0x80;
     if (b == 0xA0) return 0xF8F0;
     if (b >= 0xFD) return 0xF8F1 + (b - 0xFD);
-    return utf::kReplacement;
+    return text::kReplacement;
 }
 
 const std::array<const Windows31JRow*, 256>& rowsByLead() {
@@ -45,7 +45,7 @@ char32_t doubleByte(unsigned char lead, unsigned char trail) {
     if (lead >= kUserLeadFirst && lead <= kUserLeadLast)
         return kUserFirst + (lead - kUserLeadFirst) * kTrailsPerLead + (trail - kTrailFirst) - (trail > kTrailGap);
     const Windows31JRow* row = rowsByLead()[lead];
-    return row ? row->trails[trail - kTrailFirst] : utf::kReplacement;
+    return row ? row->trails[trail - kTrailFirst] : text::kReplacement;
 }
 
 constexpr std::uint16_t kNoCode = 0xFFFF;
@@ -55,7 +55,7 @@ const std::vector<std::uint16_t>& codesByChar() {
     static const auto codes = [] {
         std::vector<std::uint16_t> code(0x10000, kNoCode);
         auto offer = [&](char32_t c, unsigned value) {
-            if (c != utf::kReplacement && code[c] == kNoCode) code[c] = std::uint16_t(value);
+            if (c != text::kReplacement && code[c] == kNoCode) code[c] = std::uint16_t(value);
         };
         for (unsigned b = 0; b < 0x80; ++b) offer(b, b);
         for (unsigned b = 0x80; b <= 0xFF; ++b)
@@ -83,12 +83,12 @@ std::string decodeWindows31J(std::string_view bytes) {
         if (b < 0x80) {
             out += char(b);
         } else if (!isLead(b)) {
-            utf::append(out, singleByte(b));
+            text::appendUtf8(out, singleByte(b));
         } else if (i + 1 < bytes.size() && isTrail(bytes[i + 1])) {
-            utf::append(out, doubleByte(b, bytes[i + 1]));
+            text::appendUtf8(out, doubleByte(b, bytes[i + 1]));
             ++i;
         } else {
-            utf::append(out, utf::kReplacement);  // a lead byte without its trail
+            text::appendUtf8(out, text::kReplacement);  // a lead byte without its trail
         }
     }
     return out;
@@ -98,10 +98,9 @@ std::optional<std::string> encodeWindows31J(std::string_view utf8) {
     const auto& codes = codesByChar();
     std::string out;
     out.reserve(utf8.size());
-    bool valid;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t c = utf::next(utf8, pos, valid);
-        if (!valid || c >= codes.size() || codes[c] == kNoCode) return std::nullopt;
+        const char32_t c = text::nextCodePoint(utf8, pos);
+        if (c >= codes.size() || codes[c] == kNoCode) return std::nullopt;  // kNotUtf8 too
         const unsigned code = codes[c];
         if (code > 0xFF) out += char(code >> 8);
         out += char(code & 0xFF);

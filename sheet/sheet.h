@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "sheet/codes.h"
+
 namespace krb::sheet {
 
 struct SheetError : std::runtime_error {
@@ -46,22 +48,22 @@ inline std::string columnLetters(int column) {  // 1 -> "A", 68 -> "BP"
 }
 inline std::string cellName(int row, int column) { return columnLetters(column) + std::to_string(row); }
 inline std::string cellName(int row, std::string_view column) { return std::string(column) + std::to_string(row); }
+// The range between two corner cells ("C9", "X13" -> "C9:X13"); a single
+// cell is named alone ("C9"), as the application names it.
+inline std::string rangeName(std::string_view first, std::string_view last) {
+    return first == last ? std::string(first) : std::string(first) + ":" + std::string(last);
+}
+inline std::string rangeName(const Area& area) {
+    return rangeName(cellName(area.firstRow, area.firstCol), cellName(area.lastRow, area.lastCol));
+}
+inline std::string rangeName(int firstRow, std::string_view firstColumn, int lastRow, std::string_view lastColumn) {
+    return rangeName(cellName(firstRow, firstColumn), cellName(lastRow, lastColumn));
+}
 
 // A calendar date written to a cell as a date value.
 struct CellDate {
     int year = 1900, month = 1, day = 1;
 };
-
-// Alignment, border and page codes as the application numbers them.
-namespace code {
-inline constexpr int kAlignCenter = 3, kAlignRight = 4, kAlignJustify = 6;  // HorizontalAlignment
-inline constexpr int kAlignTop = 1, kAlignMiddle = 2;                        // VerticalAlignment
-inline constexpr int kEdgeLeft = 1, kEdgeRight = 2, kEdgeTop = 3, kEdgeBottom = 4;  // Borders(i)
-inline constexpr int kContinuous = 1, kHeavyFrame = 12;                      // LineStyle
-inline constexpr int kHairline = 1, kThin = 2, kMedium = 3, kThick = 4;       // Weight
-inline constexpr int kPaperA4 = 9, kPaperA3 = 8;                             // PaperSize
-inline constexpr int kPortrait = 1, kLandscape = 2;                          // Orientation
-}  // namespace code
 
 class Worksheet;
 
@@ -78,15 +80,15 @@ public:
     virtual void setFontName(const Area&, std::string_view) = 0;
     virtual void setFontSize(const Area&, double points) = 0;
     virtual void setFontBold(const Area&, bool) = 0;
-    virtual void setFontColorIndex(const Area&, int) = 0;
-    virtual void setInteriorColorIndex(const Area&, int) = 0;
+    virtual void setFontColorIndex(const Area&, ColorIndex) = 0;
+    virtual void setInteriorColorIndex(const Area&, ColorIndex) = 0;
     virtual void setMergeCells(const Area&, bool) = 0;
     virtual void setShrinkToFit(const Area&, bool) = 0;
-    virtual void setHorizontalAlignment(const Area&, int) = 0;
-    virtual void setVerticalAlignment(const Area&, int) = 0;
+    virtual void setHorizontalAlignment(const Area&, HorizontalAlignment) = 0;
+    virtual void setVerticalAlignment(const Area&, VerticalAlignment) = 0;
     virtual void setRowHeight(const Area&, double points) = 0;
-    virtual void setBorderLineStyle(const Area&, int edge, int style) = 0;
-    virtual void setBorderWeight(const Area&, int edge, int weight) = 0;
+    virtual void setBorderLineStyle(const Area&, Edge, LineStyle) = 0;
+    virtual void setBorderWeight(const Area&, Edge, BorderWeight) = 0;
     virtual void setNumberFormatLocal(const Area&, std::string_view) = 0;
 };
 
@@ -98,7 +100,7 @@ public:
     void setName(std::string_view name) const { ops_.setFontName(area_, name); }
     void setSize(double points) const { ops_.setFontSize(area_, points); }
     void setBold(bool on) const { ops_.setFontBold(area_, on); }
-    void setColorIndex(int index) const { ops_.setFontColorIndex(area_, index); }
+    void setColorIndex(ColorIndex index) const { ops_.setFontColorIndex(area_, index); }
 private:
     CellOps& ops_;
     Area area_;
@@ -107,7 +109,7 @@ private:
 class Interior {
 public:
     Interior(CellOps& ops, Area area) : ops_(ops), area_(area) {}
-    void setColorIndex(int index) const { ops_.setInteriorColorIndex(area_, index); }
+    void setColorIndex(ColorIndex index) const { ops_.setInteriorColorIndex(area_, index); }
 private:
     CellOps& ops_;
     Area area_;
@@ -116,13 +118,13 @@ private:
 // Borders(edge): the given edge of every cell of the range.
 class Border {
 public:
-    Border(CellOps& ops, Area area, int edge) : ops_(ops), area_(area), edge_(edge) {}
-    void setLineStyle(int style) const { ops_.setBorderLineStyle(area_, edge_, style); }
-    void setWeight(int weight) const { ops_.setBorderWeight(area_, edge_, weight); }
+    Border(CellOps& ops, Area area, Edge edge) : ops_(ops), area_(area), edge_(edge) {}
+    void setLineStyle(LineStyle style) const { ops_.setBorderLineStyle(area_, edge_, style); }
+    void setWeight(BorderWeight weight) const { ops_.setBorderWeight(area_, edge_, weight); }
 private:
     CellOps& ops_;
     Area area_;
-    int edge_;
+    Edge edge_;
 };
 
 class Range {
@@ -136,11 +138,11 @@ public:
     bool holdsDate() const { return ops_.holdsDate(area_); }
     Font font() const { return {ops_, area_}; }
     Interior interior() const { return {ops_, area_}; }
-    Border borders(int edge) const { return {ops_, area_, edge}; }
+    Border borders(Edge edge) const { return {ops_, area_, edge}; }
     void setMergeCells(bool on) const { ops_.setMergeCells(area_, on); }
     void setShrinkToFit(bool on) const { ops_.setShrinkToFit(area_, on); }
-    void setHorizontalAlignment(int code) const { ops_.setHorizontalAlignment(area_, code); }
-    void setVerticalAlignment(int code) const { ops_.setVerticalAlignment(area_, code); }
+    void setHorizontalAlignment(HorizontalAlignment code) const { ops_.setHorizontalAlignment(area_, code); }
+    void setVerticalAlignment(VerticalAlignment code) const { ops_.setVerticalAlignment(area_, code); }
     void setRowHeight(double points) const { ops_.setRowHeight(area_, points); }
     void setNumberFormatLocal(std::string_view format) const { ops_.setNumberFormatLocal(area_, format); }
 
@@ -162,8 +164,8 @@ public:
     virtual void setFitToPagesTall(int) = 0;
     virtual void setFitToPagesWide(int) = 0;
     virtual void setZoom(int percent) = 0;
-    virtual void setPaperSize(int code) = 0;
-    virtual void setOrientation(int code) = 0;
+    virtual void setPaperSize(PaperSize) = 0;
+    virtual void setOrientation(Orientation) = 0;
 };
 
 class Application;

@@ -40,12 +40,6 @@ int columnNumber(std::string_view letters) {
     return column <= kMaxColumn ? column : 0;
 }
 
-std::string areaName(const sheet::Area& a) {
-    std::string first = cellName(a.firstRow, a.firstCol);
-    if (a.firstRow == a.lastRow && a.firstCol == a.lastCol) return first;
-    return first + ":" + cellName(a.lastRow, a.lastCol);
-}
-
 sheet::Area parseAddress(std::string_view address) {
     size_t colon = address.find(':');
     auto first = parseCell(address.substr(0, colon));

@@ -19,6 +19,6 @@ sheet::Area parseAddress(std::string_view address);
 int columnNumber(std::string_view letters);
 using sheet::cellName;       // "C15"
 using sheet::columnLetters;  // "BP"
-std::string areaName(const sheet::Area&);    // "A1:J50", or "C15" for one cell
+using sheet::rangeName;      // "A1:J50", or "C15" for one cell
 
 }  // namespace krb::workbook

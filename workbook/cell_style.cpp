@@ -14,7 +14,7 @@ size_t StyleTable::Hash::operator()(const CellStyle& s) const {
     mix(s.horizontalAlignment);
     mix(s.verticalAlignment);
     mix(s.shrinkToFit);
-    for (const Border& b : s.borders) mix(b.lineStyle * 8 + b.weight);
+    for (const Border& b : s.borders) mix(int(b.lineStyle) * 8 + int(b.weight));
     return h;
 }
 

@@ -9,20 +9,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "sheet/codes.h"
+
 namespace krb::workbook {
 
 inline constexpr const char* kDefaultFontName = "ＭＳ Ｐゴシック";
 inline constexpr double kDefaultFontSize = 11;
 
-// A colour index: 1..56 from the palette; 0 means automatic (font) or none (fill).
-inline constexpr int kNoColor = 0;
-
-// Border of one cell edge. Codes are those the application uses: lineStyle
-// 0 none, 1 continuous, 12 heavy frame line, or one of the dashed styles;
-// weight 1 hairline .. 4 thick.
+// Border of one cell edge.
 struct Border {
-    int lineStyle = 0;
-    int weight = 2;
+    sheet::LineStyle lineStyle = sheet::LineStyle::None;
+    sheet::BorderWeight weight = sheet::BorderWeight::Thin;
     bool operator==(const Border&) const = default;
 };
 
@@ -30,10 +27,10 @@ struct CellStyle {
     std::string fontName = kDefaultFontName;
     double fontSize = kDefaultFontSize;
     bool bold = false;
-    int fontColor = kNoColor;
-    int fillColor = kNoColor;
-    int horizontalAlignment = 1;  // 1 general
-    int verticalAlignment = 3;    // 3 bottom
+    sheet::ColorIndex fontColor = sheet::ColorIndex::None;
+    sheet::ColorIndex fillColor = sheet::ColorIndex::None;
+    sheet::HorizontalAlignment horizontalAlignment = sheet::HorizontalAlignment::General;
+    sheet::VerticalAlignment verticalAlignment = sheet::VerticalAlignment::Bottom;
     bool shrinkToFit = false;
     std::array<Border, 4> borders;  // left, right, top, bottom (Borders(1..4))
     std::string numberFormat;      // as given; empty is the general format

@@ -1,6 +1,7 @@
 #include "workbook/codes.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -10,43 +11,79 @@
 namespace krb::workbook {
 namespace {
 
-// Each accepted code with the canonical code it stands for.
-template <size_t N>
-int lookup(const std::pair<int, int> (&table)[N], int code, const char* what) {
-    auto it = std::find_if(std::begin(table), std::end(table), [code](auto& p) { return p.first == code; });
-    if (it == std::end(table)) throw sheet::SheetError(std::string("not a ") + what + ": " + std::to_string(code));
-    return it->second;
+using sheet::BorderWeight, sheet::ColorIndex, sheet::HorizontalAlignment, sheet::LineStyle, sheet::Orientation,
+    sheet::VerticalAlignment;
+
+// A code as it is kept: one of its names, or the name an alias of the
+// application's stands for.
+template <class Code>
+Code lookup(Code code, std::span<const Code> names, std::span<const std::pair<int, Code>> aliases,
+            const char* what) {
+    if (std::find(names.begin(), names.end(), code) != names.end()) return code;
+    auto alias = std::find_if(aliases.begin(), aliases.end(), [code](auto& a) { return a.first == int(code); });
+    if (alias == aliases.end()) throw sheet::SheetError(std::string("not ") + what + ": " + std::to_string(int(code)));
+    return alias->second;
 }
 
-constexpr std::pair<int, int> kHorizontal[] = {
-    {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7},
-    {-4131, 2}, {-4108, 3}, {-4152, 4}, {-4130, 6}, {-4117, 8},
+constexpr HorizontalAlignment kHorizontal[] = {
+    HorizontalAlignment::General, HorizontalAlignment::Left,    HorizontalAlignment::Center,
+    HorizontalAlignment::Right,   HorizontalAlignment::Fill,    HorizontalAlignment::Justify,
+    HorizontalAlignment::CenterAcrossSelection, HorizontalAlignment::Distributed,
 };
-constexpr std::pair<int, int> kVertical[] = {
-    {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5},
-    {-4160, 1}, {-4108, 2}, {-4107, 3}, {-4130, 4}, {-4117, 5},
+constexpr std::pair<int, HorizontalAlignment> kHorizontalAliases[] = {
+    {-4131, HorizontalAlignment::Left}, {-4108, HorizontalAlignment::Center},
+    {-4152, HorizontalAlignment::Right}, {-4130, HorizontalAlignment::Justify},
 };
-constexpr std::pair<int, int> kLineStyles[] = {
-    {kLineContinuous, kLineContinuous}, {kLineHeavyFrame, kLineHeavyFrame}, {-4142, kLineNone},
-    {kLineDash, kLineDash}, {kLineDot, kLineDot}, {kLineDouble, kLineDouble},
-    {kLineDashDot, kLineDashDot}, {kLineDashDotDot, kLineDashDotDot}, {kLineSlantDashDot, kLineSlantDashDot},
+constexpr VerticalAlignment kVertical[] = {
+    VerticalAlignment::Top, VerticalAlignment::Center, VerticalAlignment::Bottom,
+    VerticalAlignment::Justify, VerticalAlignment::Distributed,
 };
-constexpr std::pair<int, int> kWeights[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {-4138, 3}};
+constexpr std::pair<int, VerticalAlignment> kVerticalAliases[] = {
+    {-4160, VerticalAlignment::Top}, {-4108, VerticalAlignment::Center}, {-4107, VerticalAlignment::Bottom},
+    {-4130, VerticalAlignment::Justify}, {-4117, VerticalAlignment::Distributed},
+};
+constexpr LineStyle kLineStyles[] = {
+    LineStyle::None,       LineStyle::Continuous, LineStyle::Dash,         LineStyle::Dot,
+    LineStyle::Double,     LineStyle::DashDot,    LineStyle::DashDotDot,   LineStyle::HeavyFrame,
+    LineStyle::SlantDashDot,
+};
+constexpr BorderWeight kWeights[] = {BorderWeight::Hairline, BorderWeight::Thin, BorderWeight::Medium,
+                                     BorderWeight::Thick};
+constexpr std::pair<int, BorderWeight> kWeightAliases[] = {{-4138, BorderWeight::Medium}};
+// The automatic colour and no colour: both leave the cell's colour unset.
+constexpr std::pair<int, ColorIndex> kColorAliases[] = {{-4142, ColorIndex::None}, {-4105, ColorIndex::None}};
+constexpr Orientation kOrientations[] = {Orientation::Portrait, Orientation::Landscape};
 
 }  // namespace
 
-int checkedHorizontalAlignment(int code) { return lookup(kHorizontal, code, "horizontal alignment"); }
-int checkedVerticalAlignment(int code) { return lookup(kVertical, code, "vertical alignment"); }
-int checkedLineStyle(int code) { return lookup(kLineStyles, code, "border line style"); }
-int checkedWeight(int code) { return lookup(kWeights, code, "border weight"); }
+HorizontalAlignment checked(HorizontalAlignment code) {
+    return lookup<HorizontalAlignment>(code, kHorizontal, kHorizontalAliases, "a horizontal alignment");
+}
 
-int checkedColorIndex(int code) {
-    if (code == 0 || code == -4142 || code == -4105) return 0;  // none / automatic
-    if (!paletteColor(code)) throw sheet::SheetError("not a colour index: " + std::to_string(code));
+VerticalAlignment checked(VerticalAlignment code) {
+    return lookup<VerticalAlignment>(code, kVertical, kVerticalAliases, "a vertical alignment");
+}
+
+LineStyle checked(LineStyle code) { return lookup<LineStyle>(code, kLineStyles, {}, "a border line style"); }
+
+BorderWeight checked(BorderWeight code) {
+    return lookup<BorderWeight>(code, kWeights, kWeightAliases, "a border weight");
+}
+
+ColorIndex checked(ColorIndex code) {
+    if (code == ColorIndex::None || paletteColor(code)) return code;
+    return lookup<ColorIndex>(code, {}, kColorAliases, "a colour index");
+}
+
+sheet::PaperSize checked(sheet::PaperSize code) {
+    if (int(code) < 1 || int(code) > 255) throw sheet::SheetError("not a paper size: " + std::to_string(int(code)));
     return code;
 }
 
-int checkedEdge(int code) {
+Orientation checked(Orientation code) { return lookup<Orientation>(code, kOrientations, {}, "an orientation"); }
+
+int edgeIndex(sheet::Edge edge) {
+    const int code = int(edge);
     if (code < 1 || code > 4) throw sheet::SheetError("not a border edge: " + std::to_string(code));
     return code - 1;
 }

@@ -1,20 +1,20 @@
-// The numeric codes the application accepts for alignment, borders and
-// colours, reduced to one canonical code each. Anything else throws
-// sheet::SheetError, as the application refuses it.
+// The codes the engine takes, each reduced to the one it keeps: the codes the
+// sheets pass, and the application's other constants for the same settings.
+// Anything else throws sheet::SheetError, as the application refuses it.
 #pragma once
+
+#include "sheet/codes.h"
 
 namespace krb::workbook {
 
-int checkedHorizontalAlignment(int code);  // 1 general 2 left 3 centre 4 right 5 fill 6 justify 7 across 8 distributed
-int checkedVerticalAlignment(int code);    // 1 top 2 centre 3 bottom 4 justify 5 distributed
-int checkedLineStyle(int code);            // 0 none, 1 continuous, 12 heavy frame, dashed styles
-int checkedWeight(int code);               // 1 hairline .. 4 thick
-int checkedColorIndex(int code);           // 0 automatic/none, 1..56
-int checkedEdge(int code);                 // Borders(1..4) -> 0..3
-
-// Named line styles besides continuous and the heavy frame line.
-inline constexpr int kLineNone = 0, kLineContinuous = 1, kLineHeavyFrame = 12;
-inline constexpr int kLineDash = -4115, kLineDot = -4118, kLineDouble = -4119;
-inline constexpr int kLineDashDot = 4, kLineDashDotDot = 5, kLineSlantDashDot = 13;
+sheet::HorizontalAlignment checked(sheet::HorizontalAlignment);
+sheet::VerticalAlignment checked(sheet::VerticalAlignment);
+sheet::LineStyle checked(sheet::LineStyle);
+sheet::BorderWeight checked(sheet::BorderWeight);
+sheet::ColorIndex checked(sheet::ColorIndex);
+sheet::PaperSize checked(sheet::PaperSize);
+sheet::Orientation checked(sheet::Orientation);
+// Borders(1..4) as the place of its edge in a cell's borders, 0..3.
+int edgeIndex(sheet::Edge);
 
 }  // namespace krb::workbook

@@ -10,10 +10,10 @@
 //   const auto& ws = krb::workbook::inspect(book.worksheets(3));
 //   EXPECT_EQ(ws.text("B3"), "工事項目");               // what Value reads back
 //   EXPECT_EQ(ws.kind("C6"), Cell::Kind::Formula);
-//   EXPECT_EQ(ws.style("B1").fontColor, 2);            // font, fill, borders ...
+//   EXPECT_EQ(ws.style("B1").fontColor, sheet::ColorIndex::White);  // font, fill, borders ...
 //   EXPECT_TRUE(ws.isMerged("B3:B5"));
 //   EXPECT_DOUBLE_EQ(ws.rowHeight(4), 16.5);
-//   EXPECT_EQ(ws.page().paperSize, 8);
+//   EXPECT_EQ(ws.page().paperSize, sheet::PaperSize::A3);
 //   EXPECT_EQ(ws.hPageBreaks(), std::set<int>{54});
 #pragma once
 
@@ -53,8 +53,8 @@ struct PageSettings {
     int fitToPagesTall = 1, fitToPagesWide = 1;
     bool fitToPages = false;  // FitToPagesTall or FitToPagesWide was set
     int zoom = 100;
-    int paperSize = sheet::code::kPaperA4;
-    int orientation = sheet::code::kPortrait;
+    sheet::PaperSize paperSize = sheet::PaperSize::A4;
+    sheet::Orientation orientation = sheet::Orientation::Portrait;
 };
 
 class EngineApplication;
@@ -72,8 +72,8 @@ public:
     void setFitToPagesTall(int pages) override;
     void setFitToPagesWide(int pages) override;
     void setZoom(int percent) override;
-    void setPaperSize(int code) override;
-    void setOrientation(int code) override;
+    void setPaperSize(sheet::PaperSize) override;
+    void setOrientation(sheet::Orientation) override;
 
 private:
     static double margin(double points);
@@ -101,15 +101,15 @@ public:
     void setFontName(const sheet::Area&, std::string_view) override;
     void setFontSize(const sheet::Area&, double points) override;
     void setFontBold(const sheet::Area&, bool) override;
-    void setFontColorIndex(const sheet::Area&, int) override;
-    void setInteriorColorIndex(const sheet::Area&, int) override;
+    void setFontColorIndex(const sheet::Area&, sheet::ColorIndex) override;
+    void setInteriorColorIndex(const sheet::Area&, sheet::ColorIndex) override;
     void setMergeCells(const sheet::Area&, bool) override;
     void setShrinkToFit(const sheet::Area&, bool) override;
-    void setHorizontalAlignment(const sheet::Area&, int) override;
-    void setVerticalAlignment(const sheet::Area&, int) override;
+    void setHorizontalAlignment(const sheet::Area&, sheet::HorizontalAlignment) override;
+    void setVerticalAlignment(const sheet::Area&, sheet::VerticalAlignment) override;
     void setRowHeight(const sheet::Area&, double points) override;
-    void setBorderLineStyle(const sheet::Area&, int edge, int style) override;
-    void setBorderWeight(const sheet::Area&, int edge, int weight) override;
+    void setBorderLineStyle(const sheet::Area&, sheet::Edge, sheet::LineStyle) override;
+    void setBorderWeight(const sheet::Area&, sheet::Edge, sheet::BorderWeight) override;
     void setNumberFormatLocal(const sheet::Area&, std::string_view) override;
 
     // Inspection: addresses as in Range ("C4"; an area means its top-left cell).

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "workbook/codes.h"
 #include "workbook/engine.h"
 
 namespace krb::workbook {
@@ -26,15 +27,8 @@ void EnginePageSetup::setZoom(int percent) {
     s_.zoom = percent;
 }
 
-void EnginePageSetup::setPaperSize(int code) {
-    if (code < 1 || code > 255) throw sheet::SheetError("not a paper size: " + std::to_string(code));
-    s_.paperSize = code;
-}
+void EnginePageSetup::setPaperSize(sheet::PaperSize code) { s_.paperSize = checked(code); }
 
-void EnginePageSetup::setOrientation(int code) {
-    if (code != sheet::code::kPortrait && code != sheet::code::kLandscape)
-        throw sheet::SheetError("not an orientation: " + std::to_string(code));
-    s_.orientation = code;
-}
+void EnginePageSetup::setOrientation(sheet::Orientation code) { s_.orientation = checked(code); }
 
 }  // namespace krb::workbook

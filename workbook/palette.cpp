@@ -17,7 +17,8 @@ constexpr std::array<std::uint32_t, kPaletteSize> kPalette = {
 
 }  // namespace
 
-std::optional<std::uint32_t> paletteColor(int index) {
+std::optional<std::uint32_t> paletteColor(sheet::ColorIndex color) {
+    const int index = int(color);
     if (index < 1 || index > kPaletteSize) return std::nullopt;
     return kPalette[index - 1];
 }

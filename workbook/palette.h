@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "sheet/codes.h"
+
 namespace krb::workbook {
 
 inline constexpr int kPaletteSize = 56;
 
 // 0xRRGGBB of a palette index, or nothing outside 1..56.
-std::optional<std::uint32_t> paletteColor(int index);
+std::optional<std::uint32_t> paletteColor(sheet::ColorIndex);
 
 }  // namespace krb::workbook

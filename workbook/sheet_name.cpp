@@ -1,6 +1,6 @@
 #include "workbook/sheet_name.h"
 
-#include "workbook/utf8.h"
+#include "text/utf8.h"
 
 namespace krb::workbook {
 namespace {
@@ -14,7 +14,7 @@ char32_t foldCase(char32_t c) {
 }  // namespace
 
 std::string sheetNameFault(std::string_view name) {
-    auto decoded = decodeUtf8(name);
+    auto decoded = text::decodeUtf8(name);
     if (!decoded) return "the sheet name is not valid text";
     const std::u32string& chars = *decoded;
     if (chars.empty()) return "a sheet name cannot be empty";
@@ -28,14 +28,14 @@ std::string sheetNameFault(std::string_view name) {
 }
 
 std::u32string sheetNameKey(std::string_view name) {
-    auto decoded = decodeUtf8(name);
+    auto decoded = text::decodeUtf8(name);
     if (!decoded) return std::u32string(name.begin(), name.end());  // never equal to a valid name's key
     for (char32_t& c : *decoded) c = foldCase(c);
     return *decoded;
 }
 
 bool sameSheetName(std::string_view a, std::string_view b) {
-    auto x = decodeUtf8(a), y = decodeUtf8(b);
+    auto x = text::decodeUtf8(a), y = text::decodeUtf8(b);
     if (!x || !y || x->size() != y->size()) return a == b;
     for (size_t i = 0; i < x->size(); ++i)
         if (foldCase((*x)[i]) != foldCase((*y)[i])) return false;

@@ -7,7 +7,7 @@
 #include "workbook/number_format.h"
 #include "workbook/serial_date.h"
 #include "workbook/stored_text.h"
-#include "workbook/utf8.h"
+#include "text/utf8.h"
 
 namespace krb::workbook {
 namespace {
@@ -25,7 +25,12 @@ void checkSize(const sheet::Area& a) {
                                 std::to_string(a.lastRow) + ", columns " + std::to_string(a.firstCol) + " to " +
                                 std::to_string(a.lastCol));
     long long cells = static_cast<long long>(a.lastRow - a.firstRow + 1) * (a.lastCol - a.firstCol + 1);
-    if (cells > kMaxCellsPerCall) throw sheet::SheetError("range too large to format: " + areaName(a));
+    if (cells > kMaxCellsPerCall) throw sheet::SheetError("range too large to format: " + rangeName(a));
+}
+
+// The file format cannot hold anything but UTF-8 text.
+void checkUtf8(std::string_view text, const char* what) {
+    if (!text::isUtf8(text)) throw sheet::SheetError(std::string(what) + " is not valid UTF-8 text");
 }
 
 bool overlaps(const sheet::Area& a, const sheet::Area& b) {
@@ -134,7 +139,7 @@ void EngineWorksheet::setValue(const sheet::Area& area, std::string_view text) {
     try {
         storeValue(area, text);
     } catch (const sheet::SheetError& e) {
-        throw sheet::ValueError(e.what(), areaName(area), text);
+        throw sheet::ValueError(e.what(), rangeName(area), text);
     }
 }
 
@@ -257,13 +262,13 @@ void EngineWorksheet::setFontBold(const sheet::Area& area, bool on) {
     restyle(area, [&](CellStyle& s) { s.bold = on; });
 }
 
-void EngineWorksheet::setFontColorIndex(const sheet::Area& area, int index) {
-    int color = checkedColorIndex(index);
+void EngineWorksheet::setFontColorIndex(const sheet::Area& area, sheet::ColorIndex index) {
+    const sheet::ColorIndex color = checked(index);
     restyle(area, [&](CellStyle& s) { s.fontColor = color; });
 }
 
-void EngineWorksheet::setInteriorColorIndex(const sheet::Area& area, int index) {
-    int color = checkedColorIndex(index);
+void EngineWorksheet::setInteriorColorIndex(const sheet::Area& area, sheet::ColorIndex index) {
+    const sheet::ColorIndex color = checked(index);
     restyle(area, [&](CellStyle& s) { s.fillColor = color; });
 }
 
@@ -271,27 +276,30 @@ void EngineWorksheet::setShrinkToFit(const sheet::Area& area, bool on) {
     restyle(area, [&](CellStyle& s) { s.shrinkToFit = on; });
 }
 
-void EngineWorksheet::setHorizontalAlignment(const sheet::Area& area, int code) {
-    int alignment = checkedHorizontalAlignment(code);
+void EngineWorksheet::setHorizontalAlignment(const sheet::Area& area, sheet::HorizontalAlignment code) {
+    const sheet::HorizontalAlignment alignment = checked(code);
     restyle(area, [&](CellStyle& s) { s.horizontalAlignment = alignment; });
 }
 
-void EngineWorksheet::setVerticalAlignment(const sheet::Area& area, int code) {
-    int alignment = checkedVerticalAlignment(code);
+void EngineWorksheet::setVerticalAlignment(const sheet::Area& area, sheet::VerticalAlignment code) {
+    const sheet::VerticalAlignment alignment = checked(code);
     restyle(area, [&](CellStyle& s) { s.verticalAlignment = alignment; });
 }
 
-void EngineWorksheet::setBorderLineStyle(const sheet::Area& area, int edge, int style) {
-    int e = checkedEdge(edge), lineStyle = checkedLineStyle(style);
+void EngineWorksheet::setBorderLineStyle(const sheet::Area& area, sheet::Edge edge, sheet::LineStyle style) {
+    const int e = edgeIndex(edge);
+    const sheet::LineStyle lineStyle = checked(style);
     restyle(area, [&](CellStyle& s) { s.borders[e].lineStyle = lineStyle; });
     yieldSharedEdges(area, e);
 }
 
-void EngineWorksheet::setBorderWeight(const sheet::Area& area, int edge, int weight) {
-    int e = checkedEdge(edge), w = checkedWeight(weight);
+void EngineWorksheet::setBorderWeight(const sheet::Area& area, sheet::Edge edge, sheet::BorderWeight weight) {
+    const int e = edgeIndex(edge);
+    const sheet::BorderWeight w = checked(weight);
     restyle(area, [&](CellStyle& s) {
         s.borders[e].weight = w;
-        if (s.borders[e].lineStyle == kLineNone) s.borders[e].lineStyle = kLineContinuous;  // a weight draws the line
+        if (s.borders[e].lineStyle == sheet::LineStyle::None)
+            s.borders[e].lineStyle = sheet::LineStyle::Continuous;  // a weight draws the line
     });
     yieldSharedEdges(area, e);
 }
@@ -315,7 +323,8 @@ void EngineWorksheet::yieldSharedEdges(const sheet::Area& area, int e) {
             while (own != ours.end() && own->column < c) ++own;
             const StyleId ownStyle = own != ours.end() && own->column == c ? own->style : kDefaultStyle;
             const Border& theirLine = book_.styles()[neighbour->style].borders[opposite];
-            if (theirLine.lineStyle == kLineNone || theirLine == book_.styles()[ownStyle].borders[e]) continue;
+            if (theirLine.lineStyle == sheet::LineStyle::None || theirLine == book_.styles()[ownStyle].borders[e])
+                continue;
             CellStyle theirStyle = book_.styles()[neighbour->style];
             theirStyle.borders[opposite] = Border{};
             neighbour->style = book_.styles().intern(theirStyle);

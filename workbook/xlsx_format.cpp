@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "workbook/codes.h"
 #include "workbook/number_format.h"
 #include "workbook/palette.h"
 
@@ -11,7 +10,9 @@ namespace {
 
 constexpr std::uint8_t kShiftJisCharset = 128;
 
-lxw_color_t fileColor(int index) {
+using sheet::HorizontalAlignment, sheet::LineStyle, sheet::VerticalAlignment;
+
+lxw_color_t fileColor(sheet::ColorIndex index) {
     std::uint32_t rgb = *paletteColor(index);
     return rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : rgb;  // 0 is "unset" to the library
 }
@@ -26,42 +27,63 @@ void setFont(lxw_format* f, const std::string& name, double size) {
     if (hasNonAscii(name)) format_set_font_charset(f, kShiftJisCharset);
 }
 
-// The drawn border of a line style and weight. The heavy frame line (12) is
-// a continuous line at least medium thick.
+// The drawn border of a line style and weight. The heavy frame line is a
+// continuous line at least medium thick.
 std::uint8_t fileBorder(const Border& b) {
-    bool heavy = b.weight >= 3;
+    const bool heavy = b.weight >= sheet::BorderWeight::Medium;
     switch (b.lineStyle) {
-        case kLineNone: return LXW_BORDER_NONE;
-        case kLineHeavyFrame: return b.weight == 4 ? LXW_BORDER_THICK : LXW_BORDER_MEDIUM;
-        case kLineDash: return heavy ? LXW_BORDER_MEDIUM_DASHED : LXW_BORDER_DASHED;
-        case kLineDot: return LXW_BORDER_DOTTED;
-        case kLineDouble: return LXW_BORDER_DOUBLE;
-        case kLineDashDot: return heavy ? LXW_BORDER_MEDIUM_DASH_DOT : LXW_BORDER_DASH_DOT;
-        case kLineDashDotDot: return heavy ? LXW_BORDER_MEDIUM_DASH_DOT_DOT : LXW_BORDER_DASH_DOT_DOT;
-        case kLineSlantDashDot: return LXW_BORDER_SLANT_DASH_DOT;
-        default: break;
+        case LineStyle::None: return LXW_BORDER_NONE;
+        case LineStyle::HeavyFrame:
+            return b.weight == sheet::BorderWeight::Thick ? LXW_BORDER_THICK : LXW_BORDER_MEDIUM;
+        case LineStyle::Dash: return heavy ? LXW_BORDER_MEDIUM_DASHED : LXW_BORDER_DASHED;
+        case LineStyle::Dot: return LXW_BORDER_DOTTED;
+        case LineStyle::Double: return LXW_BORDER_DOUBLE;
+        case LineStyle::DashDot: return heavy ? LXW_BORDER_MEDIUM_DASH_DOT : LXW_BORDER_DASH_DOT;
+        case LineStyle::DashDotDot: return heavy ? LXW_BORDER_MEDIUM_DASH_DOT_DOT : LXW_BORDER_DASH_DOT_DOT;
+        case LineStyle::SlantDashDot: return LXW_BORDER_SLANT_DASH_DOT;
+        case LineStyle::Continuous: break;
     }
     static constexpr std::uint8_t kContinuous[] = {LXW_BORDER_HAIR, LXW_BORDER_THIN, LXW_BORDER_MEDIUM,
                                                    LXW_BORDER_THICK};
-    return kContinuous[b.weight - 1];
+    return kContinuous[int(b.weight) - 1];
 }
 
-constexpr std::uint8_t kHorizontal[] = {LXW_ALIGN_NONE,   LXW_ALIGN_NONE,    LXW_ALIGN_LEFT,
-                                        LXW_ALIGN_CENTER, LXW_ALIGN_RIGHT,   LXW_ALIGN_FILL,
-                                        LXW_ALIGN_JUSTIFY, LXW_ALIGN_CENTER_ACROSS, LXW_ALIGN_DISTRIBUTED};
-constexpr std::uint8_t kVertical[] = {LXW_ALIGN_NONE, LXW_ALIGN_VERTICAL_TOP, LXW_ALIGN_VERTICAL_CENTER,
-                                      LXW_ALIGN_NONE, LXW_ALIGN_VERTICAL_JUSTIFY, LXW_ALIGN_VERTICAL_DISTRIBUTED};
+// The file's alignment; none for the one a cell has unless told.
+std::uint8_t fileAlignment(HorizontalAlignment a) {
+    switch (a) {
+        case HorizontalAlignment::General: break;
+        case HorizontalAlignment::Left: return LXW_ALIGN_LEFT;
+        case HorizontalAlignment::Center: return LXW_ALIGN_CENTER;
+        case HorizontalAlignment::Right: return LXW_ALIGN_RIGHT;
+        case HorizontalAlignment::Fill: return LXW_ALIGN_FILL;
+        case HorizontalAlignment::Justify: return LXW_ALIGN_JUSTIFY;
+        case HorizontalAlignment::CenterAcrossSelection: return LXW_ALIGN_CENTER_ACROSS;
+        case HorizontalAlignment::Distributed: return LXW_ALIGN_DISTRIBUTED;
+    }
+    return LXW_ALIGN_NONE;
+}
+
+std::uint8_t fileAlignment(VerticalAlignment a) {
+    switch (a) {
+        case VerticalAlignment::Top: return LXW_ALIGN_VERTICAL_TOP;
+        case VerticalAlignment::Center: return LXW_ALIGN_VERTICAL_CENTER;
+        case VerticalAlignment::Bottom: break;
+        case VerticalAlignment::Justify: return LXW_ALIGN_VERTICAL_JUSTIFY;
+        case VerticalAlignment::Distributed: return LXW_ALIGN_VERTICAL_DISTRIBUTED;
+    }
+    return LXW_ALIGN_NONE;
+}
 
 void describe(lxw_format* f, const CellStyle& s) {
     setFont(f, s.fontName, s.fontSize);
     if (s.bold) format_set_bold(f);
-    if (s.fontColor != kNoColor) format_set_font_color(f, fileColor(s.fontColor));
-    if (s.fillColor != kNoColor) {
+    if (s.fontColor != sheet::ColorIndex::None) format_set_font_color(f, fileColor(s.fontColor));
+    if (s.fillColor != sheet::ColorIndex::None) {
         format_set_pattern(f, LXW_PATTERN_SOLID);
         format_set_fg_color(f, fileColor(s.fillColor));
     }
-    if (kHorizontal[s.horizontalAlignment] != LXW_ALIGN_NONE) format_set_align(f, kHorizontal[s.horizontalAlignment]);
-    if (kVertical[s.verticalAlignment] != LXW_ALIGN_NONE) format_set_align(f, kVertical[s.verticalAlignment]);
+    if (const std::uint8_t a = fileAlignment(s.horizontalAlignment); a != LXW_ALIGN_NONE) format_set_align(f, a);
+    if (const std::uint8_t a = fileAlignment(s.verticalAlignment); a != LXW_ALIGN_NONE) format_set_align(f, a);
     if (s.shrinkToFit) format_set_shrink(f);
     if (!s.numberFormat.empty()) format_set_num_format(f, fileFormatCode(s.numberFormat).c_str());
     format_set_left(f, fileBorder(s.borders[0]));

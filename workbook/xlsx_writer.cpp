@@ -135,7 +135,7 @@ private:
         if (p.centerVertically) worksheet_center_vertically(out_);
         worksheet_set_print_scale(out_, p.zoom);
         worksheet_set_paper(out_, static_cast<std::uint8_t>(p.paperSize));
-        if (p.orientation == sheet::code::kLandscape) worksheet_set_landscape(out_);
+        if (p.orientation == sheet::Orientation::Landscape) worksheet_set_landscape(out_);
         else worksheet_set_portrait(out_);
         if (!sheet_.hPageBreaks().empty()) {
             auto rows = breakList<lxw_row_t>(sheet_.hPageBreaks());

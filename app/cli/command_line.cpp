@@ -15,8 +15,8 @@
 #include "inputs/input_caption.h"
 #include "print/interrupt_stop.h"
 #include "print/pdf_export.h"
+#include "text/utf8.h"
 #include "workbook/application.h"
-#include "workbook/utf8.h"
 
 #ifndef KANROBE_VERSION
 #define KANROBE_VERSION "unknown"
@@ -138,7 +138,7 @@ Options parse(const std::vector<std::string>& args) {
             const std::string& kv = needValue(i);
             const auto eq = kv.find('=');
             if (eq == std::string::npos || eq == 0) throw std::invalid_argument("--set wants NAME=VALUE");
-            if (!workbook::decodeUtf8(kv)) throw std::invalid_argument("--set " + kv.substr(0, eq) + ": the value is not UTF-8 text");
+            if (!text::isUtf8(kv)) throw std::invalid_argument("--set " + kv.substr(0, eq) + ": the value is not UTF-8 text");
             o.sets.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
         } else if (a == "--save-as") {
             o.saveAsPath = needValue(i);

@@ -49,7 +49,7 @@ void ColourChart::paintEvent(QPaintEvent*) {
     font.setBold(true);
     painter.setFont(font);
     for (int index = 1; index <= workbook::kPaletteSize; ++index) {
-        const QColor colour = QColor::fromRgb(workbook::paletteColor(index).value_or(0xFFFFFF));
+        const QColor colour = QColor::fromRgb(workbook::paletteColor(sheet::ColorIndex(index)).value_or(0xFFFFFF));
         const QRectF swatch = cell(index).adjusted(3, 3, -3, -3);
         painter.fillRect(swatch, colour);
         painter.setPen(QColor(0x60, 0x60, 0x60));

@@ -115,7 +115,7 @@ TEST(ClosingChapters, NonIntegerColourNumberFailsAtTheTail) {
             s.form.setText("ComboBox10", colour);
             EXPECT_THROW(s.write(box, "1", kSheetIndex), sheet::SheetError);
             EXPECT_NE(s.text(lastCell), "");
-            EXPECT_EQ(s.style("A1").fillColor, workbook::kNoColor);
+            EXPECT_EQ(s.style("A1").fillColor, sheet::ColorIndex::None);
         }
     }
 }
@@ -149,7 +149,8 @@ TEST(EmergencyContacts, BoxFramesDrawRulesBeforeEdges) {
 
 TEST(EmergencyContacts, LaterBottomEdgeWinsOverTheRuleBelowTheManagerBoxes) {
     testing::ChapterSheet s("CheckBox56", {{"ComboBox10", "55"}});
-    const Border medium{1, 3}, thin{1, 2};
+    const Border medium{sheet::LineStyle::Continuous, sheet::BorderWeight::Medium},
+        thin{sheet::LineStyle::Continuous, sheet::BorderWeight::Thin};
     for (const char* column : {"E", "L", "O", "V"}) {
         SCOPED_TRACE(column);
         const std::string c = column;
@@ -158,7 +159,7 @@ TEST(EmergencyContacts, LaterBottomEdgeWinsOverTheRuleBelowTheManagerBoxes) {
         EXPECT_EQ(s.style(c + "15").borders[kTop], thin);  // the rules between the rows stay
     }
     // The connector down from the contractor's box starts at that edge.
-    EXPECT_EQ(s.style("I16").borders[kLeft], (Border{1, 4}));
+    EXPECT_EQ(s.style("I16").borders[kLeft], (Border{sheet::LineStyle::Continuous, sheet::BorderWeight::Thick}));
 }
 
 }  // namespace

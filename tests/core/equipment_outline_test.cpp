@@ -427,11 +427,11 @@ TEST_F(EquipmentOutline, SheetSetUpTitleAndTail) {
               std::vector<double>(4, 0.0));
     EXPECT_TRUE(page.centerHorizontally);
     EXPECT_EQ(page.zoom, 100);
-    EXPECT_EQ(page.paperSize, sheet::code::kPaperA4);
-    EXPECT_EQ(page.orientation, sheet::code::kPortrait);
+    EXPECT_EQ(page.paperSize, sheet::PaperSize::A4);
+    EXPECT_EQ(page.orientation, sheet::Orientation::Portrait);
 
-    for (const char* cell : {"A1", "E1", "J1"}) EXPECT_EQ(ws.style(cell).fillColor, 41) << cell;
-    EXPECT_EQ(ws.style("J1").fontColor, 2);
+    for (const char* cell : {"A1", "E1", "J1"}) EXPECT_EQ(ws.style(cell).fillColor, sheet::ColorIndex(41)) << cell;
+    EXPECT_EQ(ws.style("J1").fontColor, sheet::ColorIndex::White);
     EXPECT_EQ(ws.text("J1"), "                    P3");
 }
 
@@ -464,7 +464,7 @@ TEST_F(EquipmentOutline, TradeBlockLinesMergedTopAligned) {
                                              {19, 5, 19, 9}};
     EXPECT_EQ(ws.merges(), merged);
     for (const char* cell : {"E8", "E12", "E15", "E17", "E19"})
-        EXPECT_EQ(ws.style(cell).verticalAlignment, sheet::code::kAlignTop) << cell;
+        EXPECT_EQ(ws.style(cell).verticalAlignment, sheet::VerticalAlignment::Top) << cell;
     EXPECT_EQ(ws.text("E19"), "z");
 }
 

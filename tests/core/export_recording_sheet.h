@@ -22,7 +22,7 @@ inline std::string formatNumber(double v) {
     return out.str();
 }
 
-inline std::string areaText(const sheet::Area& a) { return workbook::areaName(a); }
+inline std::string areaText(const sheet::Area& a) { return sheet::rangeName(a); }
 
 class RecordingSheet;
 
@@ -38,8 +38,8 @@ public:
     void setFitToPagesTall(int v) override { put("FitToPagesTall", v); }
     void setFitToPagesWide(int v) override { put("FitToPagesWide", v); }
     void setZoom(int v) override { put("Zoom", v); }
-    void setPaperSize(int v) override { put("PaperSize", v); }
-    void setOrientation(int v) override { put("Orientation", v); }
+    void setPaperSize(sheet::PaperSize v) override { put("PaperSize", int(v)); }
+    void setOrientation(sheet::Orientation v) override { put("Orientation", int(v)); }
 
 private:
     void put(const std::string& member, double v);
@@ -97,22 +97,26 @@ public:
     void setFontName(const sheet::Area& a, std::string_view v) override { put(a, "FontName " + std::string(v)); }
     void setFontSize(const sheet::Area& a, double v) override { put(a, "FontSize " + formatNumber(v)); }
     void setFontBold(const sheet::Area& a, bool v) override { put(a, "Bold " + formatNumber(v)); }
-    void setFontColorIndex(const sheet::Area& a, int v) override { put(a, "FontColorIndex " + formatNumber(v)); }
-    void setInteriorColorIndex(const sheet::Area& a, int v) override {
-        put(a, "InteriorColorIndex " + formatNumber(v));
+    void setFontColorIndex(const sheet::Area& a, sheet::ColorIndex v) override {
+        put(a, "FontColorIndex " + formatNumber(int(v)));
+    }
+    void setInteriorColorIndex(const sheet::Area& a, sheet::ColorIndex v) override {
+        put(a, "InteriorColorIndex " + formatNumber(int(v)));
     }
     void setMergeCells(const sheet::Area& a, bool v) override { put(a, "MergeCells " + formatNumber(v)); }
     void setShrinkToFit(const sheet::Area& a, bool v) override { put(a, "ShrinkToFit " + formatNumber(v)); }
-    void setHorizontalAlignment(const sheet::Area& a, int v) override {
-        put(a, "HorizontalAlignment " + formatNumber(v));
+    void setHorizontalAlignment(const sheet::Area& a, sheet::HorizontalAlignment v) override {
+        put(a, "HorizontalAlignment " + formatNumber(int(v)));
     }
-    void setVerticalAlignment(const sheet::Area& a, int v) override { put(a, "VerticalAlignment " + formatNumber(v)); }
+    void setVerticalAlignment(const sheet::Area& a, sheet::VerticalAlignment v) override {
+        put(a, "VerticalAlignment " + formatNumber(int(v)));
+    }
     void setRowHeight(const sheet::Area& a, double v) override { put(a, "RowHeight " + formatNumber(v)); }
-    void setBorderLineStyle(const sheet::Area& a, int e, int v) override {
-        put(a, "Borders" + std::to_string(e) + " LineStyle " + formatNumber(v));
+    void setBorderLineStyle(const sheet::Area& a, sheet::Edge e, sheet::LineStyle v) override {
+        put(a, "Borders" + std::to_string(int(e)) + " LineStyle " + formatNumber(int(v)));
     }
-    void setBorderWeight(const sheet::Area& a, int e, int v) override {
-        put(a, "Borders" + std::to_string(e) + " Weight " + formatNumber(v));
+    void setBorderWeight(const sheet::Area& a, sheet::Edge e, sheet::BorderWeight v) override {
+        put(a, "Borders" + std::to_string(int(e)) + " Weight " + formatNumber(int(v)));
     }
     void setNumberFormatLocal(const sheet::Area& a, std::string_view v) override {
         put(a, "NumberFormatLocal " + std::string(v));

@@ -17,6 +17,7 @@
 namespace krb {
 namespace {
 
+using sheet::ColorIndex, sheet::HorizontalAlignment, sheet::LineStyle;
 using workbook::Border;
 using workbook::Cell;
 using workbook::EngineWorksheet;
@@ -25,7 +26,7 @@ using testing::Settings;
 constexpr int kSheetIndex = 12;
 const std::string kPlaceholder = "****/**/**";
 const std::string kSaturday = "土", kSunday = "日", kMonth = "月";
-constexpr Border kHairline{1, 1};
+constexpr Border kHairline{LineStyle::Continuous, sheet::BorderWeight::Hairline};
 constexpr int kLeft = 0, kRight = 1, kTop = 2, kBottom = 3;  // CellStyle::borders
 
 // The schedule written as chapter 6 on a fresh workbook.
@@ -86,8 +87,8 @@ TEST(OverallSchedule, SheetFrameHeadingAndTail) {
     EXPECT_EQ(s.style("BP100").fontName, "ＭＳ Ｐ明朝");
     EXPECT_DOUBLE_EQ(ws.rowHeight(100), 14.25);
     const workbook::PageSettings& page = ws.page();
-    EXPECT_EQ(page.paperSize, 8);
-    EXPECT_EQ(page.orientation, 2);
+    EXPECT_EQ(page.paperSize, sheet::PaperSize::A3);
+    EXPECT_EQ(page.orientation, sheet::Orientation::Landscape);
     EXPECT_DOUBLE_EQ(page.topMargin, 0);
     EXPECT_DOUBLE_EQ(page.bottomMargin, 0);
     EXPECT_DOUBLE_EQ(page.leftMargin, 0);
@@ -109,13 +110,14 @@ TEST(OverallSchedule, SheetFrameHeadingAndTail) {
     EXPECT_TRUE(ws.isMerged("B3:B5"));
     EXPECT_EQ(s.text("B3"), "工事項目");
     for (const char* label : {"B3", "B5"}) EXPECT_TRUE(s.style(label).shrinkToFit) << label;
-    for (const char* centred : {"B3", "C4", "BP4"}) EXPECT_EQ(s.style(centred).horizontalAlignment, 3) << centred;
+    for (const char* centred : {"B3", "C4", "BP4"})
+        EXPECT_EQ(s.style(centred).horizontalAlignment, HorizontalAlignment::Center) << centred;
 
-    EXPECT_EQ(s.style("A1").fillColor, 41);
-    EXPECT_EQ(s.style("BP1").fillColor, 41);
-    EXPECT_EQ(s.style("A1").fontColor, 2);
-    EXPECT_EQ(s.style("BP1").fontColor, 2);
-    EXPECT_NE(s.style("BQ1").fillColor, 41);
+    EXPECT_EQ(s.style("A1").fillColor, ColorIndex(41));
+    EXPECT_EQ(s.style("BP1").fillColor, ColorIndex(41));
+    EXPECT_EQ(s.style("A1").fontColor, ColorIndex::White);
+    EXPECT_EQ(s.style("BP1").fontColor, ColorIndex::White);
+    EXPECT_NE(s.style("BQ1").fillColor, ColorIndex(41));
     EXPECT_EQ(s.text("BO1"), "  P6");
     EXPECT_EQ(s.text("B1"), "     6.全体工程表");
     EXPECT_TRUE(s.style("B1").bold);
@@ -203,12 +205,14 @@ TEST(OverallSchedule, TierLayoutsGridAndFourthNote) {
             // Header lines above the month, day and weekday rows and below the weekday row.
             for (int col : {3, 68}) {
                 for (int row : {first, first + 1, first + 2})
-                    EXPECT_EQ(s.style(at(col, row)).borders[kTop].lineStyle, 12) << at(col, row);
-                EXPECT_EQ(s.style(at(col, first + 2)).borders[kBottom].lineStyle, 12) << at(col, first + 2);
-                EXPECT_EQ(s.style(at(col, first + 1)).horizontalAlignment, 3) << at(col, first + 1);
+                    EXPECT_EQ(s.style(at(col, row)).borders[kTop].lineStyle, LineStyle::HeavyFrame) << at(col, row);
+                EXPECT_EQ(s.style(at(col, first + 2)).borders[kBottom].lineStyle, LineStyle::HeavyFrame)
+                    << at(col, first + 2);
+                EXPECT_EQ(s.style(at(col, first + 1)).horizontalAlignment, HorizontalAlignment::Center)
+                    << at(col, first + 1);
                 EXPECT_EQ(s.style(at(col, first + 1)).numberFormat, "d") << at(col, first + 1);
             }
-            EXPECT_EQ(s.style(at(69, first)).borders[kTop].lineStyle, 0);
+            EXPECT_EQ(s.style(at(69, first)).borders[kTop].lineStyle, LineStyle::None);
             // Grid: between work rows and day columns, to the tier's last row.
             EXPECT_EQ(s.style(at(3, first + 4)).borders[kTop], kHairline);
             EXPECT_EQ(s.style(at(68, last)).borders[kTop], kHairline);
@@ -218,10 +222,10 @@ TEST(OverallSchedule, TierLayoutsGridAndFourthNote) {
             // The Sunday column is shaded from the weekday row to the last row.
             const int sunday = t == 0 ? 3 : 3 + (7 - 66 * int(t) % 7) % 7;
             EXPECT_EQ(s.text(at(sunday, first + 2)), kSunday);
-            EXPECT_NE(s.style(at(sunday, first + 1)).fillColor, 19);
-            EXPECT_EQ(s.style(at(sunday, first + 2)).fillColor, 19);
-            EXPECT_EQ(s.style(at(sunday, last)).fillColor, 19);
-            EXPECT_NE(s.style(at(sunday, last + 1)).fillColor, 19);
+            EXPECT_NE(s.style(at(sunday, first + 1)).fillColor, ColorIndex::Ivory);
+            EXPECT_EQ(s.style(at(sunday, first + 2)).fillColor, ColorIndex::Ivory);
+            EXPECT_EQ(s.style(at(sunday, last)).fillColor, ColorIndex::Ivory);
+            EXPECT_NE(s.style(at(sunday, last + 1)).fillColor, ColorIndex::Ivory);
         }
         EXPECT_EQ(s.text(c.fourthNote), " ※別紙で工程表を作成して添付してもＯＫです。");
         EXPECT_EQ(s.text(c.fourthNote == std::string("D10") ? "D15" : "D10").find(" ※別紙で工程表を作成して添付してもＯＫです。"), std::string::npos);
@@ -234,8 +238,11 @@ TEST(OverallSchedule, WeekendColoursWithAndWithoutShading) {
         Schedule s({{"Edit214", "2020/5/1"}, {"CheckBox59", shaded}});  // C: Thursday 4/30
         for (int col = 3; col <= 68; ++col) {
             const std::string weekday = s.text(at(col, 5));
-            const int font = weekday == kSaturday ? 5 : weekday == kSunday ? 3 : 0;
-            const int fill = weekday == kSunday && shaded == std::string("1") ? 19 : 0;
+            const ColorIndex font = weekday == kSaturday ? ColorIndex::Blue
+                                    : weekday == kSunday ? ColorIndex::Red
+                                                         : ColorIndex::None;
+            const ColorIndex fill =
+                weekday == kSunday && shaded == std::string("1") ? ColorIndex::Ivory : ColorIndex::None;
             ASSERT_EQ(s.style(at(col, 5)).fontColor, font) << at(col, 5) << " " << weekday;
             ASSERT_EQ(s.style(at(col, 52)).fillColor, fill) << at(col, 52);
         }
@@ -252,15 +259,15 @@ TEST(OverallSchedule, NoTierStillWritesHeadingFrameAndNotes) {
         EXPECT_EQ(s.ws().kind("C5"), Cell::Kind::Empty);
         EXPECT_NE(s.style("C7").borders[kTop], kHairline);
         EXPECT_NE(s.style("D4").borders[kLeft], kHairline);
-        for (int col = 3; col <= 68; ++col) ASSERT_EQ(s.style(at(col, 52)).fillColor, 0);
+        for (int col = 3; col <= 68; ++col) ASSERT_EQ(s.style(at(col, 52)).fillColor, ColorIndex::None);
         EXPECT_EQ(s.text("B3"), "工事項目");
-        EXPECT_EQ(s.style("B3").borders[kTop].lineStyle, 12);
-        EXPECT_EQ(s.style("BP3").borders[kTop].lineStyle, 12);
-        EXPECT_EQ(s.style("B52").borders[kLeft].lineStyle, 12);
-        EXPECT_EQ(s.style("B52").borders[kRight].lineStyle, 12);
-        EXPECT_EQ(s.style("BQ3").borders[kLeft].lineStyle, 12);
-        EXPECT_EQ(s.style("BP52").borders[kBottom].lineStyle, 12);
-        EXPECT_EQ(s.style("B5").borders[kBottom].lineStyle, 12);
+        EXPECT_EQ(s.style("B3").borders[kTop].lineStyle, LineStyle::HeavyFrame);
+        EXPECT_EQ(s.style("BP3").borders[kTop].lineStyle, LineStyle::HeavyFrame);
+        EXPECT_EQ(s.style("B52").borders[kLeft].lineStyle, LineStyle::HeavyFrame);
+        EXPECT_EQ(s.style("B52").borders[kRight].lineStyle, LineStyle::HeavyFrame);
+        EXPECT_EQ(s.style("BQ3").borders[kLeft].lineStyle, LineStyle::HeavyFrame);
+        EXPECT_EQ(s.style("BP52").borders[kBottom].lineStyle, LineStyle::HeavyFrame);
+        EXPECT_EQ(s.style("B5").borders[kBottom].lineStyle, LineStyle::HeavyFrame);
         EXPECT_EQ(s.text("D7"), " ※日付は【日付属性の日表示】にしています。　※セルの右下にマウスを持っていき引き伸ばす事で連続コピーが可能です。");
         EXPECT_EQ(s.text("D8"), " ※曜日は【 日付を基に表示 】させています。");
         EXPECT_EQ(s.text("D9"), " ※工期が長すぎる場合は、曜日の行を消して１５日間隔で使う方法をお勧めします。");

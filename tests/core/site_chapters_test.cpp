@@ -35,8 +35,8 @@ TEST(SiteChapters, PortraitA4PagesWithoutMargins) {
         SCOPED_TRACE(c.box);
         ChapterSheet s(c.box, {});
         const workbook::PageSettings& page = s.ws().page();
-        EXPECT_EQ(page.paperSize, 9);
-        EXPECT_EQ(page.orientation, 1);
+        EXPECT_EQ(page.paperSize, sheet::PaperSize::A4);
+        EXPECT_EQ(page.orientation, sheet::Orientation::Portrait);
         EXPECT_EQ(page.zoom, 100);
         EXPECT_TRUE(page.centerHorizontally);
         EXPECT_FALSE(page.centerVertically);
@@ -118,7 +118,7 @@ TEST(SiteChapters, YearHeadsShowTheYearOfEachDateOrTheTextAsTyped) {
         EXPECT_EQ(s.text("Q102"), c.completionShown);
         EXPECT_TRUE(s.ws().isMerged("E102:P102"));
         EXPECT_TRUE(s.ws().isMerged("Q102:U102"));
-        EXPECT_EQ(s.style("E102").horizontalAlignment, 3);
+        EXPECT_EQ(s.style("E102").horizontalAlignment, sheet::HorizontalAlignment::Center);
         EXPECT_TRUE(s.style("Q102").shrinkToFit);
     }
 }

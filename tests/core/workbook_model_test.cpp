@@ -15,8 +15,13 @@
 namespace krb::workbook {
 namespace {
 
-namespace code = sheet::code;
+using sheet::BorderWeight, sheet::ColorIndex, sheet::Edge, sheet::HorizontalAlignment, sheet::LineStyle,
+    sheet::Orientation, sheet::PaperSize, sheet::VerticalAlignment;
 using sheet::SheetError;
+
+// Continuous lines of each weight, as a cell's border holds them.
+constexpr Border kHair{LineStyle::Continuous, BorderWeight::Hairline}, kThin{LineStyle::Continuous, BorderWeight::Thin},
+    kMedium{LineStyle::Continuous, BorderWeight::Medium}, kThick{LineStyle::Continuous, BorderWeight::Thick};
 
 struct Book {
     std::unique_ptr<sheet::Application> app = createApplication();
@@ -104,7 +109,7 @@ TEST(WorkbookCells, NewSheetDefaults) {
     EXPECT_EQ(b.view.rowHeight(7), 13.5);
     EXPECT_EQ(b.view.columnWidth(7), 8.38);
     EXPECT_EQ(b.ws.range("A1").value(), "");
-    EXPECT_EQ(b.view.page().paperSize, code::kPaperA4);
+    EXPECT_EQ(b.view.page().paperSize, PaperSize::A4);
 }
 
 TEST(WorkbookCells, ValueFillsTheRangeAndReadsBackShown) {
@@ -201,28 +206,28 @@ TEST(WorkbookCells, StylesApplyToEveryCellAndAreShared) {
     b.ws.range("A1:J100").font().setName("ＭＳ 明朝");
     b.ws.range("A1:J100").font().setSize(10);
     b.ws.range("B2").font().setBold(true);
-    b.ws.range("B2:B3").font().setColorIndex(3);
-    b.ws.range("B2:B3").interior().setColorIndex(19);
-    b.ws.range("B3").setHorizontalAlignment(code::kAlignCenter);
-    b.ws.range("B3").setVerticalAlignment(code::kAlignMiddle);
+    b.ws.range("B2:B3").font().setColorIndex(ColorIndex::Red);
+    b.ws.range("B2:B3").interior().setColorIndex(ColorIndex::Ivory);
+    b.ws.range("B3").setHorizontalAlignment(HorizontalAlignment::Center);
+    b.ws.range("B3").setVerticalAlignment(VerticalAlignment::Center);
     b.ws.range("B3").setShrinkToFit(true);
-    b.ws.range("B3").borders(code::kEdgeTop).setLineStyle(code::kHeavyFrame);
-    b.ws.range("B4").borders(code::kEdgeLeft).setWeight(code::kHairline);
+    b.ws.range("B3").borders(Edge::Top).setLineStyle(LineStyle::HeavyFrame);
+    b.ws.range("B4").borders(Edge::Left).setWeight(BorderWeight::Hairline);
 
     EXPECT_EQ(b.view.style("J100").fontName, "ＭＳ 明朝");
     EXPECT_EQ(b.view.style("J100").fontSize, 10);
     EXPECT_EQ(b.view.style("J101").fontName, "ＭＳ Ｐゴシック");
     const CellStyle& b2 = b.view.style("B2");
     EXPECT_TRUE(b2.bold);
-    EXPECT_EQ(b2.fontColor, 3);
-    EXPECT_EQ(b2.fillColor, 19);
+    EXPECT_EQ(b2.fontColor, ColorIndex::Red);
+    EXPECT_EQ(b2.fillColor, ColorIndex::Ivory);
     const CellStyle& b3 = b.view.style("B3");
     EXPECT_FALSE(b3.bold);
-    EXPECT_EQ(b3.horizontalAlignment, 3);
-    EXPECT_EQ(b3.verticalAlignment, 2);
+    EXPECT_EQ(b3.horizontalAlignment, HorizontalAlignment::Center);
+    EXPECT_EQ(b3.verticalAlignment, VerticalAlignment::Center);
     EXPECT_TRUE(b3.shrinkToFit);
-    EXPECT_EQ(b3.borders[2], (Border{12, 2}));
-    EXPECT_EQ(b.view.style("B4").borders[0], (Border{1, 1}));  // a weight alone draws a line
+    EXPECT_EQ(b3.borders[2], (Border{LineStyle::HeavyFrame, BorderWeight::Thin}));
+    EXPECT_EQ(b.view.style("B4").borders[0], kHair);  // a weight alone draws a line
     // 1000 cells share one style id per distinct look
     std::set<StyleId> used;
     b.view.forEachCell([&](int, int, StyleId style, const Cell&) { used.insert(style); });
@@ -234,7 +239,9 @@ TEST(WorkbookCells, StylesApplyToEveryCellAndAreShared) {
 TEST(WorkbookCells, SharedEdgeKeepsTheLaterLine) {
     struct Step {
         const char* range;
-        int edge, style, weight;  // weight 0: LineStyle alone
+        Edge edge;
+        LineStyle style;
+        std::optional<BorderWeight> weight;  // none: LineStyle alone
     };
     struct Case {
         const char* name;
@@ -245,36 +252,41 @@ TEST(WorkbookCells, SharedEdgeKeepsTheLaterLine) {
     constexpr int kLeft = 0, kRight = 1, kTop = 2, kBottom = 3;
     const Case cases[] = {
         {"bottom, then the top below",
-         {{"B2", code::kEdgeBottom, code::kContinuous, 0}, {"B3", code::kEdgeTop, code::kContinuous, code::kMedium}},
+         {{"B2", Edge::Bottom, LineStyle::Continuous, {}},
+          {"B3", Edge::Top, LineStyle::Continuous, BorderWeight::Medium}},
          {{"B2", kBottom}},
-         {{"B3", kTop, Border{1, 3}}}},
+         {{"B3", kTop, kMedium}}},
         {"top, then the bottom above, weight first",
-         {{"B3:B5", code::kEdgeTop, code::kContinuous, 0}, {"B2", code::kEdgeBottom, code::kContinuous, code::kMedium}},
+         {{"B3:B5", Edge::Top, LineStyle::Continuous, {}},
+          {"B2", Edge::Bottom, LineStyle::Continuous, BorderWeight::Medium}},
          {{"B3", kTop}},
-         {{"B2", kBottom, Border{1, 3}}, {"B4", kTop, Border{1, 2}}}},
+         {{"B2", kBottom, kMedium}, {"B4", kTop, kThin}}},
         {"right, then the left beside it",
-         {{"B2", code::kEdgeRight, code::kHeavyFrame, 0}, {"C2", code::kEdgeLeft, code::kContinuous, code::kHairline}},
+         {{"B2", Edge::Right, LineStyle::HeavyFrame, {}},
+          {"C2", Edge::Left, LineStyle::Continuous, BorderWeight::Hairline}},
          {{"B2", kRight}},
-         {{"C2", kLeft, Border{1, 1}}}},
+         {{"C2", kLeft, kHair}}},
         {"left, then the right beside it",
-         {{"C2:C3", code::kEdgeLeft, code::kContinuous, 0}, {"B2", code::kEdgeRight, code::kContinuous, code::kThick}},
+         {{"C2:C3", Edge::Left, LineStyle::Continuous, {}},
+          {"B2", Edge::Right, LineStyle::Continuous, BorderWeight::Thick}},
          {{"C2", kLeft}},
-         {{"B2", kRight, Border{1, 4}}, {"C3", kLeft, Border{1, 2}}}},
+         {{"B2", kRight, kThick}, {"C3", kLeft, kThin}}},
         {"inside one range, row by row",
-         {{"B2:D3", code::kEdgeBottom, code::kContinuous, code::kHairline}, {"B2:D4", code::kEdgeTop, code::kContinuous, 0}},
+         {{"B2:D3", Edge::Bottom, LineStyle::Continuous, BorderWeight::Hairline},
+          {"B2:D4", Edge::Top, LineStyle::Continuous, {}}},
          {{"B2", kBottom}, {"D3", kBottom}},
-         {{"C3", kTop, Border{1, 2}}, {"D4", kTop, Border{1, 2}}}},
+         {{"C3", kTop, kThin}, {"D4", kTop, kThin}}},
         {"the same line on both sides",
-         {{"B2", code::kEdgeBottom, code::kContinuous, 0}, {"B3", code::kEdgeTop, code::kContinuous, 0}},
+         {{"B2", Edge::Bottom, LineStyle::Continuous, {}}, {"B3", Edge::Top, LineStyle::Continuous, {}}},
          {},
-         {{"B2", kBottom, Border{1, 2}}, {"B3", kTop, Border{1, 2}}}},
+         {{"B2", kBottom, kThin}, {"B3", kTop, kThin}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Book b;
         for (const Step& step : c.steps) {
             sheet::Border border = b.ws.range(step.range).borders(step.edge);
-            if (step.weight) border.setWeight(step.weight);
+            if (step.weight) border.setWeight(*step.weight);
             border.setLineStyle(step.style);
         }
         for (const auto& [cell, edge] : c.cleared) EXPECT_EQ(b.view.style(cell).borders[edge], Border{}) << cell;
@@ -286,9 +298,9 @@ TEST(WorkbookCells, RefusesWhatTheApplicationRefuses) {
     Book b;
     auto r = b.ws.range("A1");
     std::function<void()> refused[] = {
-        [&] { r.font().setColorIndex(57); },
-        [&] { r.font().setColorIndex(-1); },
-        [&] { r.interior().setColorIndex(100); },
+        [&] { r.font().setColorIndex(ColorIndex(57)); },
+        [&] { r.font().setColorIndex(ColorIndex(-1)); },
+        [&] { r.interior().setColorIndex(ColorIndex(100)); },
         [&] { r.font().setSize(0); },
         [&] { r.font().setSize(410); },
         [&] { r.font().setName(""); },
@@ -297,25 +309,26 @@ TEST(WorkbookCells, RefusesWhatTheApplicationRefuses) {
         [&] { b.ws.columns(1).setColumnWidth(255.5); },
         [&] { b.ws.columns(1).setColumnWidth(-0.1); },
         [&] { b.ws.columns(0); },
-        [&] { r.setHorizontalAlignment(0); },
-        [&] { r.setHorizontalAlignment(9); },
-        [&] { r.setVerticalAlignment(6); },
-        [&] { r.borders(0).setLineStyle(1); },
-        [&] { r.borders(5).setLineStyle(1); },
-        [&] { r.borders(1).setLineStyle(2); },
-        [&] { r.borders(1).setWeight(5); },
+        [&] { r.setHorizontalAlignment(HorizontalAlignment(0)); },
+        [&] { r.setHorizontalAlignment(HorizontalAlignment(8)); },  // distributed is only -4117
+        [&] { r.setHorizontalAlignment(HorizontalAlignment(9)); },
+        [&] { r.setVerticalAlignment(VerticalAlignment(6)); },
+        [&] { r.borders(Edge(0)).setLineStyle(LineStyle::Continuous); },
+        [&] { r.borders(Edge(5)).setLineStyle(LineStyle::Continuous); },
+        [&] { r.borders(Edge::Left).setLineStyle(LineStyle(2)); },
+        [&] { r.borders(Edge::Left).setWeight(BorderWeight(5)); },
         [&] { r.setNumberFormatLocal("\"open"); },
         [&] { b.ws.pageSetup().setZoom(9); },
         [&] { b.ws.pageSetup().setZoom(401); },
-        [&] { b.ws.pageSetup().setOrientation(3); },
-        [&] { b.ws.pageSetup().setPaperSize(0); },
+        [&] { b.ws.pageSetup().setOrientation(Orientation(3)); },
+        [&] { b.ws.pageSetup().setPaperSize(PaperSize(0)); },
         [&] { b.ws.pageSetup().setTopMargin(-1); },
         [&] { b.ws.pageSetup().setFitToPagesTall(-1); },
         [&] { b.ws.range("A1:XFD1048576").font().setBold(true); },
         [&] { sheet::Range(b.ws, {0, 1, 0, 1}).font().setBold(true); },  // ranges made from numbers, off the sheet
         [&] { sheet::Range(b.ws, {1, 1, 1, kMaxColumn + 1}).setValue("x"); },
         [&] { sheet::Range(b.ws, {kMaxRow + 1, 1, kMaxRow + 1, 1}).setMergeCells(true); },
-        [&] { sheet::Range(b.ws, {2, 1, 1, 1}).interior().setColorIndex(3); },
+        [&] { sheet::Range(b.ws, {2, 1, 1, 1}).interior().setColorIndex(ColorIndex::Red); },
         [&] { r.setValue("\xff"); },        // not UTF-8: the file could not hold it
         [&] { r.setValue("\xc0\xaf"); },    // an over-long form
         [&] { r.setValue("\xed\xa0\x80"); }, // a lone surrogate
@@ -331,11 +344,31 @@ TEST(WorkbookCells, RefusesWhatTheApplicationRefuses) {
     EXPECT_EQ(b.view.rowHeight(1), 13.5);
 
     // Accepted edges of the ranges; colour 0 means automatic / no fill.
-    EXPECT_NO_THROW(r.font().setColorIndex(56));
-    EXPECT_NO_THROW(r.interior().setColorIndex(0));
+    EXPECT_NO_THROW(r.font().setColorIndex(ColorIndex(56)));
+    EXPECT_NO_THROW(r.interior().setColorIndex(ColorIndex::None));
     EXPECT_NO_THROW(r.setRowHeight(409));
     EXPECT_NO_THROW(r.setRowHeight(0));
     EXPECT_NO_THROW(b.ws.columns(16384).setColumnWidth(255));
+}
+
+// The application's other constants for the same settings are taken, and
+// kept as the codes the sheets pass.
+TEST(WorkbookCells, TakeTheApplicationsOtherConstants) {
+    Book b;
+    auto r = b.ws.range("A1");
+    r.setHorizontalAlignment(HorizontalAlignment(-4108));  // xlCenter
+    r.setVerticalAlignment(VerticalAlignment(-4160));      // xlTop
+    r.borders(Edge::Top).setWeight(BorderWeight(-4138));   // xlMedium
+    r.font().setColorIndex(ColorIndex::Red);
+    r.font().setColorIndex(ColorIndex(-4105));             // automatic
+    r.interior().setColorIndex(ColorIndex::Ivory);
+    r.interior().setColorIndex(ColorIndex(-4142));         // none
+    const CellStyle& s = b.view.style("A1");
+    EXPECT_EQ(s.horizontalAlignment, HorizontalAlignment::Center);
+    EXPECT_EQ(s.verticalAlignment, VerticalAlignment::Top);
+    EXPECT_EQ(s.borders[2], kMedium);
+    EXPECT_EQ(s.fontColor, ColorIndex::None);
+    EXPECT_EQ(s.fillColor, ColorIndex::None);
 }
 
 TEST(WorkbookMerges, KeepTheTopLeftValueAndReplaceOverlaps) {

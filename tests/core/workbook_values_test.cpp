@@ -153,15 +153,19 @@ TEST(WorkbookNumberFormat, SavesValidFormatCodes) {
     EXPECT_THROW(checkFormat("0\"件"), sheet::SheetError);
 }
 
+// The colours the sheets name are the palette's colours of those names.
 TEST(WorkbookPalette, HasTheStandardFiftySixColours) {
+    using sheet::ColorIndex;
     struct Case {
-        int index;
+        ColorIndex index;
         std::uint32_t rgb;
-    } cases[] = {{1, 0x000000}, {2, 0xFFFFFF}, {3, 0xFF0000}, {5, 0x0000FF}, {10, 0x008000},
-                 {14, 0x008080}, {15, 0xC0C0C0}, {19, 0xFFFFCC}, {24, 0xCCCCFF}, {35, 0xCCFFCC},
-                 {36, 0xFFFF99}, {40, 0xFFCC99}, {56, 0x333333}};
-    for (const auto& c : cases) EXPECT_EQ(paletteColor(c.index), c.rgb) << c.index;
-    for (int index : {-1, 0, 57}) EXPECT_FALSE(paletteColor(index)) << index;
+    } cases[] = {{ColorIndex(1), 0x000000},        {ColorIndex::White, 0xFFFFFF},      {ColorIndex::Red, 0xFF0000},
+                 {ColorIndex::Blue, 0x0000FF},     {ColorIndex::Green, 0x008000},      {ColorIndex::Teal, 0x008080},
+                 {ColorIndex::Grey, 0xC0C0C0},     {ColorIndex::Ivory, 0xFFFFCC},      {ColorIndex::IceBlue, 0xCCCCFF},
+                 {ColorIndex::LightGreen, 0xCCFFCC}, {ColorIndex::LightYellow, 0xFFFF99}, {ColorIndex::Tan, 0xFFCC99},
+                 {ColorIndex(56), 0x333333}};
+    for (const auto& c : cases) EXPECT_EQ(paletteColor(c.index), c.rgb) << int(c.index);
+    for (int index : {-1, 0, 57}) EXPECT_FALSE(paletteColor(ColorIndex(index))) << index;
 }
 
 TEST(WorkbookFormula, EvaluatesTheFormulasTheSheetsWrite) {
