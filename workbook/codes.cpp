@@ -14,8 +14,8 @@ namespace {
 using sheet::BorderWeight, sheet::ColorIndex, sheet::HorizontalAlignment, sheet::LineStyle, sheet::Orientation,
     sheet::VerticalAlignment;
 
-// A code as it is kept: one of its names, or the name an alias of the
-// application's stands for.
+// A code as the engine keeps it: a named code as it is, one of the
+// application's other constants as the name it stands for.
 template <class Code>
 Code lookup(Code code, std::span<const Code> names, std::span<const std::pair<int, Code>> aliases,
             const char* what) {
@@ -26,8 +26,8 @@ Code lookup(Code code, std::span<const Code> names, std::span<const std::pair<in
 }
 
 constexpr HorizontalAlignment kHorizontal[] = {
-    HorizontalAlignment::General, HorizontalAlignment::Left,    HorizontalAlignment::Center,
-    HorizontalAlignment::Right,   HorizontalAlignment::Fill,    HorizontalAlignment::Justify,
+    HorizontalAlignment::General, HorizontalAlignment::Left, HorizontalAlignment::Center,
+    HorizontalAlignment::Right, HorizontalAlignment::Fill, HorizontalAlignment::Justify,
     HorizontalAlignment::CenterAcrossSelection, HorizontalAlignment::Distributed,
 };
 constexpr std::pair<int, HorizontalAlignment> kHorizontalAliases[] = {
@@ -43,9 +43,8 @@ constexpr std::pair<int, VerticalAlignment> kVerticalAliases[] = {
     {-4130, VerticalAlignment::Justify}, {-4117, VerticalAlignment::Distributed},
 };
 constexpr LineStyle kLineStyles[] = {
-    LineStyle::None,       LineStyle::Continuous, LineStyle::Dash,         LineStyle::Dot,
-    LineStyle::Double,     LineStyle::DashDot,    LineStyle::DashDotDot,   LineStyle::HeavyFrame,
-    LineStyle::SlantDashDot,
+    LineStyle::None, LineStyle::Continuous, LineStyle::Dash, LineStyle::Dot, LineStyle::Double,
+    LineStyle::DashDot, LineStyle::DashDotDot, LineStyle::HeavyFrame, LineStyle::SlantDashDot,
 };
 constexpr BorderWeight kWeights[] = {BorderWeight::Hairline, BorderWeight::Thin, BorderWeight::Medium,
                                      BorderWeight::Thick};
