@@ -1,7 +1,6 @@
 #include "print/pdf_export.h"
 
 #include <cctype>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -17,22 +16,6 @@
 namespace krb::print {
 
 namespace {
-
-// file:// URL of an absolute path, every byte outside the unreserved set escaped.
-std::string fileUrl(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (const unsigned char c : path) {
-        if (std::isalnum(c) || std::strchr("/-._~", c)) {
-            url += char(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
-    }
-    return url;
-}
 
 // What LibreOffice said last, after a colon; empty when it said nothing.
 std::string lastWords(const std::string& log) {
@@ -63,7 +46,7 @@ struct Workspace {
     std::string temporary = folder.path() + "/tmp";  // LibreOffice's TMPDIR
     std::string log = folder.path() + "/soffice.log";
     std::string fontconfig = folder.path() + "/fonts.conf";
-    std::string profileUrl = fileUrl(folder.path() + "/profile");
+    std::string profileUrl = platform::profileUrl(folder.path() + "/profile");
 
     ~Workspace() { platform::removeLibreOfficeLeftovers(profileUrl); }
 };

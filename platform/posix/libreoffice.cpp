@@ -5,7 +5,9 @@
 
 #include <array>
 #include <bit>
+#include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/child_process.h"
@@ -63,7 +65,7 @@ std::array<std::uint8_t, 16> md5(std::string_view bytes) {
 
 // LibreOffice's single-instance socket for a profile: "OSL_PIPE_<uid>_
 // SingleOfficeIPC_" and the MD5 of the profile's URL in UTF-16, each byte
-// in hexadecimal without a leading zero. The URL is ASCII (a file URL
+// in hexadecimal without a leading zero. The URL is ASCII (profileUrl
 // escapes every other byte), so its UTF-16 is each byte and a zero.
 std::string socketName(const std::string& profileUrl) {
     std::string utf16;
@@ -79,6 +81,22 @@ std::string socketName(const std::string& profileUrl) {
 }  // namespace
 
 std::string findLibreOffice() { return findProgram("soffice"); }
+
+// Every byte outside the unreserved set escaped, so the URL is ASCII.
+std::string profileUrl(const std::string& folder) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const unsigned char c : folder) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            url += char(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
 
 // LibreOffice makes the socket in the first writable of these and removes it
 // when it ends by itself, but not when a signal ends it (SIGTERM, SIGINT and
