@@ -29,6 +29,7 @@ namespace {
 const QString kConverting = QStringLiteral("PDFに変換しています。しばらくお待ちください。");
 const QString kStop = QStringLiteral("中止");
 const QString kSeeDetails = QStringLiteral("LibreOffice が伝えた内容は「詳細」にあります。");
+const QString kWhyInDetails = QStringLiteral("理由は「詳細」にあります。");
 
 // What the user reads when the PDF could not be made, the system's and
 // LibreOffice's own words under 詳細; nothing when they stopped it.
@@ -38,10 +39,9 @@ std::optional<QString> failureText(const print::PdfError& error, const QString& 
     case print::PdfFailure::NoLibreOffice:
         return QStringLiteral("PDFに変換するには LibreOffice が必要です。パッケージ %1 をインストールしてください。").arg(package);
     case print::PdfFailure::CannotWrite:
-        return QString(text::kCannotSave).arg(QFileInfo(pdfPath).fileName());
+        return QString(text::kCannotSave).arg(QFileInfo(pdfPath).fileName()) + kWhyInDetails;
     case print::PdfFailure::CannotPrepare:
-        return QStringLiteral("PDFに変換するための一時フォルダーを用意できませんでした。"
-                              "一時フォルダーのディスクの空きと書き込みの権限を確かめてください。");
+        return QStringLiteral("PDFに変換するための一時フォルダーを用意できませんでした。") + kWhyInDetails;
     case print::PdfFailure::ConversionFailed:
         return QStringLiteral("LibreOffice でPDFに変換できませんでした。") + kSeeDetails +
                QStringLiteral("\nパッケージ %1 が正しくインストールされているか確認してください。").arg(package);
