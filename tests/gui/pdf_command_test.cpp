@@ -78,6 +78,17 @@ bool sofficeEnded(const QString& folder) {
     return !pid.isEmpty() && (stat.isEmpty() || stat.contains(") Z"));
 }
 
+// Calls `then` once the stand-in soffice has started.
+void onceSofficeRuns(const QString& folder, std::function<void()> then) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        if (contents(QDir(folder).filePath("soffice.pid")).isEmpty()) return;
+        poll->deleteLater();
+        then();
+    });
+    poll->start(20);
+}
+
 std::atomic<int> passedOn{0};
 extern "C" void recordSignal(int signal) { passedOn = signal; }
 
@@ -194,7 +205,7 @@ private slots:
         std::signal(SIGTERM, recordSignal);
         int boxes = 0;
         ModalWatch watch([&](QWidget* modal) {
-            if (qobject_cast<QProgressDialog*>(modal)) QTimer::singleShot(500, [] { std::raise(SIGTERM); });
+            if (qobject_cast<QProgressDialog*>(modal)) onceSofficeRuns(dir_.path(), [] { std::raise(SIGTERM); });
             if (auto* box = qobject_cast<QMessageBox*>(modal)) ++boxes, box->reject();
         });
         QElapsedTimer clock;
@@ -220,7 +231,7 @@ private slots:
         qputenv("PATH", (dir_.path() + ":/usr/bin:/bin").toLocal8Bit());
         const QString target = dir_.filePath("quit.pdf");
         ModalWatch watch([&](QWidget* modal) {
-            if (qobject_cast<QProgressDialog*>(modal)) QTimer::singleShot(500, [] { QCoreApplication::exit(0); });
+            if (qobject_cast<QProgressDialog*>(modal)) onceSofficeRuns(dir_.path(), [] { QCoreApplication::exit(0); });
         });
         QElapsedTimer clock;
         clock.start();
