@@ -5,6 +5,7 @@
 #include "files/line_layout.h"
 #include "files/text_codec.h"
 #include "files/whole_file.h"
+#include "platform/utf8_path.h"
 
 namespace krb::files {
 
@@ -30,6 +31,36 @@ const std::vector<Field>& companyPart() {
 // After the 24 trade blocks; any line after it is ignored.
 const Field kClosingLine{"Edit29", Text, {}};  // electric power company
 
+namespace fs = std::filesystem;
+
+// The first place on the way to `folder` that is taken by something other
+// than a folder; empty when there is none.
+fs::path takenOnTheWay(const fs::path& folder) {
+    fs::path place;
+    for (const fs::path& part : folder) {
+        place /= part;
+        std::error_code ec;
+        const fs::file_status status = fs::status(place, ec);
+        if (!fs::exists(status)) break;
+        if (!fs::is_directory(status)) return place;
+    }
+    return {};
+}
+
+// The user's configuration folder may not exist yet. When it cannot be
+// made, the cause is told as it is, not as the missing folder the write
+// would meet next.
+void makeFolder(const std::string& folder) {
+    if (folder.empty()) return;  // the working folder
+    const fs::path path = platform::filesystemPath(folder);
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (!ec) return;
+    const fs::path taken = takenOnTheWay(path);
+    throw FileError("Cannot make the folder " + folder + " for " + std::string(kSettingsFileName) + ": " +
+                    (taken.empty() ? ec.message() : platform::utf8Path(taken) + " is a file, not a folder"));
+}
+
 }  // namespace
 
 std::string settingsPath(const Form& form) { return form.strFilePath + std::string(kSettingsFileName); }
@@ -39,8 +70,7 @@ void Button79Click(const Form& form) {
     for (const Field& field : companyPart()) writeField(form, field, lines);
     writeTradeBlocks(form, lines);
     writeField(form, kClosingLine, lines);
-    std::error_code ec;  // the user's configuration folder may not exist yet; a failure shows in the write
-    std::filesystem::create_directories(form.strFilePath, ec);
+    makeFolder(form.strFilePath);
     replaceWholeFile(settingsPath(form), encodeLines(lines));
 }
 

@@ -9,16 +9,16 @@ namespace krb::files {
 struct SettingsPlaces {
     std::string chosenFolder;      // --settings-dir; empty when not given
     std::string executableFolder;  // the folder of the program
-    std::string xdgConfigHome;     // $XDG_CONFIG_HOME; empty when unset
-    std::string home;              // $HOME; empty when unset
+    std::string userFolder;        // the user's own (platform/settings_folder.h); empty when there is none
 };
 
 // The folder of krb.ini, ending with "/":
 //  1. the chosen folder, when there is one;
 //  2. the program's folder, when krb.ini is there and the folder is writable
 //     (a copied program keeps its settings beside itself);
-//  3. otherwise the user's configuration folder, $XDG_CONFIG_HOME/kanrobe/
-//     or ~/.config/kanrobe/ (an installed program cannot write beside itself).
+//  3. otherwise the user's folder for Kanrobe's settings (an installed
+//     program cannot write beside itself);
+//  4. the program's folder when the user has none.
 std::string settingsFolder(const SettingsPlaces& places,
                            const std::function<bool(const std::string& folder)>& writable);
 

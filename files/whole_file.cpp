@@ -1,15 +1,17 @@
 #include "files/whole_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
+#include "platform/file_reader.h"
+#include "platform/utf8_path.h"
 #include "storage/replace_file.h"
 
 namespace krb::files {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,48 +23,44 @@ FileError cannotOpen(const std::string& path, int error) { return cannotOpen(pat
 const std::string kTooLarge = "the file is larger than " + std::to_string(kLargestFileBytes >> 20) + " MB";
 
 // Refuses all but a regular file of a sane size.
-void checkKind(const std::string& path, const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) throw cannotOpen(path, "it is a folder, not a file");
-    if (!S_ISREG(st.st_mode)) throw cannotOpen(path, "it is not a regular file");
-    if (std::size_t(st.st_size) > kLargestFileBytes) throw cannotOpen(path, kTooLarge);
+void checkKind(const std::string& path, fs::file_type type, std::uintmax_t size) {
+    if (type == fs::file_type::directory) throw cannotOpen(path, "it is a folder, not a file");
+    if (type != fs::file_type::regular) throw cannotOpen(path, "it is not a regular file");
+    if (size > kLargestFileBytes) throw cannotOpen(path, kTooLarge);
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() { if (fd_ >= 0) ::close(fd_); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 
 std::string readWholeFile(const std::string& path) {
     // Looked at before it is opened (opening a device may do something), and
     // again once open, in case the name was given to something else between.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) throw cannotOpen(path, errno);
-    checkKind(path, st);
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) throw cannotOpen(path, errno);
-    if (::fstat(file.get(), &st) != 0) throw cannotOpen(path, errno);
-    checkKind(path, st);
+    std::error_code ec;
+    const fs::path named = platform::filesystemPath(path);
+    const fs::file_status status = fs::status(named, ec);
+    if (ec) throw cannotOpen(path, ec.value());
+    checkKind(path, status.type(), status.type() == fs::file_type::regular ? fs::file_size(named, ec) : 0);
+    std::optional<platform::FileReader> file;
+    std::uintmax_t size = 0;
+    try {
+        file.emplace(path);
+        size = file->size();
+        checkKind(path, file->type(), size);
+    } catch (const std::system_error& e) {
+        throw cannotOpen(path, e.code().value());
+    }
 
     std::string bytes;
-    bytes.reserve(std::size_t(st.st_size));
+    bytes.reserve(std::size_t(size));
     char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) throw FileError("Cannot read " + path + ": " + std::strerror(errno));
-        if (got == 0) return bytes;
-        if (bytes.size() + std::size_t(got) > kLargestFileBytes) throw cannotOpen(path, kTooLarge);  // it grew
-        bytes.append(buffer, std::size_t(got));
+    try {
+        while (const std::size_t got = file->read(buffer, sizeof buffer)) {
+            if (bytes.size() + got > kLargestFileBytes) throw cannotOpen(path, kTooLarge);  // it grew
+            bytes.append(buffer, got);
+        }
+    } catch (const std::system_error& e) {
+        throw FileError("Cannot read " + path + ": " + e.code().message());
     }
+    return bytes;
 }
 
 void replaceWholeFile(const std::string& path, std::string_view bytes) { storage::replaceFile(path, bytes); }

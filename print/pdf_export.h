@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
@@ -13,9 +14,11 @@
 namespace krb::print {
 
 enum class PdfFailure {
-    NoLibreOffice,     // no soffice on the PATH
-    CannotWrite,       // the target's folder refuses the file
-    ConversionFailed,  // LibreOffice ran but wrote no PDF
+    NoLibreOffice,     // LibreOffice is not installed
+    CannotWrite,       // the target refuses the file (told before LibreOffice starts when it can be)
+    CannotPrepare,     // no private folder for the run, or no room in it
+    ConversionFailed,  // LibreOffice ended by itself without a PDF; its own words are in the message
+    LibreOfficeEnded,  // something else ended LibreOffice before it wrote the PDF
     TimedOut,          // LibreOffice ran too long and was ended
     Stopped,           // the user stopped it
 };
@@ -34,13 +37,18 @@ inline constexpr const char* kLibreOfficePackage = "libreoffice-calc-nogui";
 struct PdfOptions {
     std::chrono::milliseconds timeout = std::chrono::minutes(3);
     std::stop_token stop;
+    // Told what the user should know that does not stop the run (a TMPDIR
+    // that cannot be used and was passed over).
+    std::function<void(const std::string& notice)> notice;
 };
 
-// Writes the workbook as a PDF to pdfPath. The workbook and LibreOffice's
-// files stay in a private temporary folder that is removed afterwards; the PDF
-// takes the place of any file at pdfPath only once it is complete, so a failed
-// run leaves an earlier PDF as it was. Throws PdfError, whose text names the
-// cause (and what to install when LibreOffice is missing).
+// Writes the workbook as a PDF to pdfPath. A target that cannot be written is
+// refused before LibreOffice starts. The workbook and LibreOffice's files stay
+// in a private temporary folder that is removed afterwards, with whatever a
+// stopped LibreOffice left elsewhere; the PDF takes the place of any file at
+// pdfPath only once it is complete, so a failed run leaves an earlier PDF as
+// it was. Throws PdfError, whose text names the cause (what to install when
+// LibreOffice is missing, LibreOffice's own words when it failed).
 void exportPdf(sheet::Workbook& workbook, const std::string& pdfPath, const PdfOptions& options = {});
 
 }  // namespace krb::print

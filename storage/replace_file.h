@@ -6,7 +6,8 @@
 //
 // The target may be a symbolic link (the file it points to is replaced, the
 // link stays) and keeps its permissions; a target that exists but is not a
-// regular file (a folder, a FIFO, a device) is refused.
+// regular file (a folder, a FIFO, a device) is refused. The system's part is
+// platform/replacement_file.h.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,12 @@
 #include "storage/file_error.h"
 
 namespace krb::storage {
+
+// Throws the FileError that replacing the file at `path` would meet at the
+// start (a folder, a FIFO, a missing or read-only folder, a name too long, a
+// link into any of these), without writing anything: for a caller that has
+// long work to do before it writes.
+void checkReplaceable(const std::string& path);
 
 // Writes `bytes` as the new content of the file at `path`. Throws FileError.
 void replaceFile(const std::string& path, std::string_view bytes);

@@ -13,7 +13,7 @@
 #include "files/settings_file.h"
 #include "files/settings_location.h"
 #include "inputs/input_caption.h"
-#include "print/interrupt_stop.h"
+#include "platform/interrupt_stop.h"
 #include "print/pdf_export.h"
 #include "text/utf8.h"
 #include "workbook/application.h"
@@ -267,8 +267,10 @@ int runHeadless(const Options& options, const std::string& executablePath) {
         try {
             if (!options.exportPath.empty()) result.workbook->saveCopyAs(options.exportPath);
             if (!options.pdfPath.empty()) {  // 7.
-                const print::InterruptStop interrupt;
-                print::exportPdf(*result.workbook, options.pdfPath, {.stop = interrupt.token()});
+                const platform::InterruptStop interrupt;
+                print::exportPdf(*result.workbook, options.pdfPath,
+                                 {.stop = interrupt.token(),
+                                  .notice = [](const std::string& notice) { std::cerr << "kanrobe: " << notice << '\n'; }});
             }
         } catch (const std::exception& e) {
             return fail(e.what());

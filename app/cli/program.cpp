@@ -1,21 +1,18 @@
 #include "app/cli/program.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 
+#include "platform/this_program.h"
+#include "platform/utf8_path.h"
+
 namespace krb::cli {
 
 std::filesystem::path executablePath(char** argv) {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path(argv[0]) : exe;
+    return platform::filesystemPath(platform::executablePath(argv[0]));
 }
 
 int programMain(int argc, char** argv, const std::function<int(const Options&)>& showWindow) {
@@ -26,7 +23,7 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
         std::cerr << "kanrobe: " << e.what() << '\n' << kUsage;
         return 2;
     }
-    const std::string executable = executablePath(argv).string();
+    const std::string executable = platform::executablePath(argv[0]);
     if (options.printsText()) return printText(options, executable, std::cout);
     if (options.headless()) return runHeadless(options, executable);
     return showWindow(options);
@@ -50,10 +47,10 @@ void removeWindowMallocTunable() {
 }
 
 int execWindowProgram(char** argv) {
-    const std::filesystem::path window = executablePath(argv).parent_path() / kWindowProgram;
+    const std::string window = platform::utf8Path(executablePath(argv).parent_path() / kWindowProgram);
     addWindowMallocTunable();
-    ::execv(window.c_str(), argv);
-    std::cerr << "kanrobe: cannot start the window program " << window << ": " << std::strerror(errno) << '\n';
+    const std::error_code error = platform::runInstead(window, argv);
+    std::cerr << "kanrobe: cannot start the window program " << window << ": " << error.message() << '\n';
     return 1;
 }
 

@@ -19,6 +19,9 @@ public:
     void run();
     // Exports the job to pdfPath. Every failure ends in a message box that
     // names its cause; an earlier file at pdfPath is replaced only by a whole PDF.
+    // A stop from the progress dialog, the application's end or an interrupt
+    // (SIGTERM) ends LibreOffice and removes its files; an interrupt then has
+    // its usual effect.
     void exportTo(const QString& pdfPath);
 
 private:

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUrl>
 #include <memory>
 
@@ -18,12 +17,13 @@
 #include "app/window/output_name.h"
 #include "app/window/qt_text.h"
 #include "app/window/window_texts.h"
+#include "platform/desktop_opener.h"
 
 namespace krb::window {
 namespace {
 
-// xdg-open may wait for the program it started; an exit code that late is
-// that program's, not a failure to open.
+// The desktop's opener may wait for the program it started; an exit code
+// that late is that program's, not a failure to open.
 constexpr qint64 kOpeningTimeMs = 15000;
 
 void tellWhereTheWorkbookIs(QWidget* parent, const QString& path, const FileOpener& opener) {
@@ -39,8 +39,8 @@ void tellWhereTheWorkbookIs(QWidget* parent, const QString& path, const FileOpen
 
 FileOpener desktopOpener() {
     return [](const QString& path, std::function<void()> nothingOpened) {
-        const QString xdgOpen = QStandardPaths::findExecutable("xdg-open");
-        if (xdgOpen.isEmpty()) {
+        const std::vector<std::string> command = platform::desktopOpenCommand(path.toStdString());
+        if (command.empty()) {
             if (!openWithFontMapping(path)) nothingOpened();
             return;
         }
@@ -65,7 +65,9 @@ FileOpener desktopOpener() {
             nothingOpened();
             process->deleteLater();
         });
-        process->start(xdgOpen, {path});
+        QStringList arguments;
+        for (auto argument = command.begin() + 1; argument != command.end(); ++argument) arguments << qt(*argument);
+        process->start(qt(command.front()), arguments);
     };
 }
 

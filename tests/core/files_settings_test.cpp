@@ -1,5 +1,6 @@
 // The settings file krb.ini: its own line order, the standing data it keeps
-// and nothing else, a missing file, and read errors that keep what was read.
+// and nothing else, a missing file, read errors that keep what was read, and
+// a folder that cannot be made.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -161,6 +162,33 @@ TEST_F(SettingsFolder, FailedWriteLeavesTheOldFile) {
     elsewhere.strFilePath = settingsPath(form) + "/";  // its folder is a regular file
     EXPECT_THROW(Button79Click(elsewhere), FileError);
     EXPECT_EQ(fileLines(), good);
+}
+
+// The user's configuration folder is made at the first save; when it cannot
+// be, the message names what stands in the way, not a missing file.
+TEST_F(SettingsFolder, AFolderThatCannotBeMadeIsToldWithItsCause) {
+    const std::string folder = folder_.string();
+    std::ofstream(folder_ / "a-file") << "x";
+    const struct {
+        std::string settingsFolder, cause;
+    } cases[] = {
+        {folder + "/a-file/", folder + "/a-file is a file, not a folder"},
+        {folder + "/a-file/kanrobe/", folder + "/a-file is a file, not a folder"},
+    };
+    for (const auto& c : cases) {
+        Form elsewhere = form;
+        elsewhere.strFilePath = c.settingsFolder;
+        try {
+            Button79Click(elsewhere);
+            ADD_FAILURE() << c.settingsFolder;
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot make the folder " + c.settingsFolder + " for krb.ini: " + c.cause);
+        }
+    }
+    Form fresh = form;
+    fresh.strFilePath = folder + "/new/kanrobe/";
+    Button79Click(fresh);
+    EXPECT_TRUE(fs::is_regular_file(folder_ / "new/kanrobe/krb.ini"));
 }
 
 }  // namespace

@@ -1,22 +1,21 @@
-// The PDF export's parts that need no LibreOffice: the child process (no
-// shell between the arguments and the program, the whole process group ended
-// on a timeout or a stop), the font mapping as fontconfig resolves it, and
-// what the export hands LibreOffice (a stand-in program on the PATH).
+// The PDF export's parts that need no LibreOffice: the font mapping as
+// fontconfig resolves it, and what the export hands LibreOffice, refuses
+// before it starts and cleans up after it (stand-in programs on the PATH).
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <thread>
 
 #include "files/whole_file.h"
-#include "print/child_process.h"
+#include "platform/child_process.h"
+#include "platform/private_folder.h"
 #include "print/font_mapping.h"
 #include "print/pdf_export.h"
-#include "print/private_folder.h"
 #include "workbook/application.h"
 
 namespace krb::print {
@@ -24,79 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-extern "C" char** environ;
-
-std::vector<std::string> ourEnvironment() {
-    std::vector<std::string> out;
-    for (char** entry = environ; *entry; ++entry) out.emplace_back(*entry);
-    return out;
-}
+using platform::PrivateFolder;
 
 void writeScript(const fs::path& path, const std::string& text) {
-    files::replaceWholeFile(path.string(), "#!/bin/sh\n" + text);
+    files::replaceWholeFile(path.string(), text);
     fs::permissions(path, fs::perms::owner_all);
-}
-
-bool alive(pid_t pid) {  // a zombie no one reaps has ended too
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    return std::getline(stat, line) && line.find(") Z") == std::string::npos;
-}
-
-class ChildProcess : public ::testing::Test {
-protected:
-    PrivateFolder folder;
-    fs::path program = folder.path() / "program";
-    fs::path output = folder.path() / "output";
-
-    ChildRun run(std::vector<std::string> arguments, std::chrono::milliseconds timeout = 10s) {
-        ChildRun r;
-        r.arguments = std::move(arguments);
-        r.arguments.insert(r.arguments.begin(), program.string());
-        r.environment = ourEnvironment();
-        r.outputPath = output.string();
-        r.timeout = timeout;
-        return r;
-    }
-};
-
-TEST_F(ChildProcess, ArgumentsReachTheProgramAsTheyAreWithoutAShell) {
-    writeScript(program, "for a in \"$@\"; do echo \"[$a]\"; done; exit 3\n");
-    const std::vector<std::string> names = {"-env:Evil=1", "a b.xlsx", "$(touch pwned)", "x; rm -rf ~", "'\"*?"};
-    const ChildResult result = runChild(run(names));
-    EXPECT_EQ(result.end, ChildEnd::Exited);
-    EXPECT_EQ(result.exitCode, 3);
-    std::string expected;
-    for (const auto& name : names) expected += "[" + name + "]\n";
-    EXPECT_EQ(files::readWholeFile(output.string()), expected);
-    EXPECT_FALSE(fs::exists("pwned"));
-}
-
-TEST_F(ChildProcess, ATimeoutOrAStopEndsTheWholeGroup) {
-    // The program starts a child of its own, as soffice starts soffice.bin.
-    const fs::path pidFile = folder.path() / "grandchild";
-    writeScript(program, "sleep 60 & echo $! > '" + pidFile.string() + "'; wait\n");
-    for (const bool byStop : {false, true}) {
-        SCOPED_TRACE(byStop ? "stop" : "timeout");
-        std::stop_source stop;
-        ChildRun r = run({}, byStop ? 60s : 500ms);
-        r.stop = stop.get_token();
-        std::jthread stopper;
-        if (byStop) stopper = std::jthread([&] { std::this_thread::sleep_for(500ms); stop.request_stop(); });
-        const auto start = std::chrono::steady_clock::now();
-        const ChildResult result = runChild(r);
-        EXPECT_EQ(result.end, byStop ? ChildEnd::Stopped : ChildEnd::TimedOut);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
-        const pid_t grandchild = std::stoi(files::readWholeFile(pidFile.string()));
-        for (int i = 0; i < 100 && alive(grandchild); ++i) std::this_thread::sleep_for(20ms);
-        EXPECT_FALSE(alive(grandchild));
-    }
 }
 
 TEST(FontMapping, EachTypefaceOfThePlanResolvesToItsMappedFont) {
     PrivateFolder folder;
-    const fs::path config = folder.path() / "fonts.conf";
+    const fs::path config = fs::path(folder.path()) / "fonts.conf";
     installFontconfigFile(config.string());
     const std::pair<const char*, const char*> cases[] = {
         {"ＭＳ Ｐゴシック", "Noto Sans CJK JP"}, {"MS PGothic", "Noto Sans CJK JP"},
@@ -106,13 +42,12 @@ TEST(FontMapping, EachTypefaceOfThePlanResolvesToItsMappedFont) {
     };
     for (const auto& [typeface, font] : cases) {
         SCOPED_TRACE(typeface);
-        ChildRun run;
+        platform::ChildRun run;
         run.arguments = {"/usr/bin/fc-match", "-f", "%{family[0]}", typeface};
-        run.environment = ourEnvironment();
-        run.environment.push_back("FONTCONFIG_FILE=" + config.string());
-        run.outputPath = (folder.path() / "match").string();
+        run.settings = {"FONTCONFIG_FILE=" + config.string()};
+        run.outputPath = folder.path() + "/match";
         run.timeout = 30s;
-        ASSERT_EQ(runChild(run).exitCode, 0);
+        ASSERT_EQ(platform::runChild(run).exitCode, 0);
         EXPECT_EQ(files::readWholeFile(run.outputPath), font);
     }
 }
@@ -120,7 +55,7 @@ TEST(FontMapping, EachTypefaceOfThePlanResolvesToItsMappedFont) {
 // The PATH and TMPDIR of this process, set for one test.
 class Environment {
 public:
-    Environment(const std::string& path, const std::string& tmp) : path_(std::getenv("PATH")), tmp_(std::getenv("TMPDIR")) {
+    Environment(const std::string& path, const std::string& tmp) {
         setenv("PATH", path.c_str(), 1);
         setenv("TMPDIR", tmp.c_str(), 1);
     }
@@ -130,23 +65,51 @@ public:
     }
 
 private:
-    static void restore(const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); }
-    const char* path_;
-    const char* tmp_;
+    static void restore(const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+    static std::optional<std::string> get(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    std::optional<std::string> path_ = get("PATH"), tmp_ = get("TMPDIR");
 };
 
-TEST(PdfExport, HandsLibreOfficeAPrivateProfileTheFontMappingAndFixedFileNames) {
+// A folder with a bin/ for the stand-in soffice and a tmp/ for TMPDIR, both
+// in force for the test; and an empty workbook to print.
+class StandIn : public ::testing::Test {
+protected:
     PrivateFolder folder;
-    const fs::path bin = folder.path() / "bin", tmp = folder.path() / "tmp";
-    fs::create_directory(bin);
-    fs::create_directory(tmp);
-    // Stands in for LibreOffice: the PDF it writes records what it was given.
-    writeScript(bin / "soffice",
-                "while [ $# -gt 0 ]; do case $1 in --outdir) out=$2;; esac; echo \"$1\" >> \"$TMPDIR/args\"; shift; done\n"
-                "{ echo %PDF-1.4; cat \"$TMPDIR/args\"; cat \"$FONTCONFIG_FILE\"; ls \"$out/..\"; } > \"$out/document.pdf\"\n");
-    Environment environment(bin.string() + ":/usr/bin:/bin", tmp.string());
-    auto application = workbook::createApplication();
-    const fs::path target = folder.path() / "施工計画書 'a'.pdf";
+    fs::path bin = fs::path(folder.path()) / "bin", tmp = fs::path(folder.path()) / "tmp";
+    fs::path ran = fs::path(folder.path()) / "ran";  // the stand-in writes here that it ran
+    std::unique_ptr<sheet::Application> application = workbook::createApplication();
+    std::optional<Environment> environment;
+
+    void SetUp() override {
+        fs::create_directory(bin);
+        fs::create_directory(tmp);
+        environment.emplace(bin.string() + ":/usr/bin:/bin", tmp.string());
+    }
+    void soffice(const std::string& script) { writeScript(bin / "soffice", script); }
+
+    // The PdfError of the export, which must fail.
+    PdfError failure(const std::string& target, const PdfOptions& options = {}) {
+        try {
+            exportPdf(application->workbooksAdd(), target, options);
+        } catch (const PdfError& e) {
+            return e;
+        }
+        ADD_FAILURE() << "no error for " << target;
+        return PdfError(PdfFailure::Stopped, "");
+    }
+};
+
+TEST_F(StandIn, HandsLibreOfficeAPrivateProfileTheFontMappingAndFixedFileNames) {
+    // The PDF it writes records what it was given.
+    soffice("#!/bin/sh\n"
+            "while [ $# -gt 0 ]; do case $1 in --outdir) out=$2;; esac; echo \"$1\" >> \"$TMPDIR/args\"; shift; done\n"
+            "{ echo %PDF-1.4; cat \"$TMPDIR/args\"; cat \"$FONTCONFIG_FILE\"; ls \"$out/..\"; } > \"$out/document.pdf\"\n");
+    const fs::path target = fs::path(folder.path()) / "施工計画書 'a'.pdf";
 
     exportPdf(application->workbooksAdd(), target.string());
 
@@ -157,6 +120,81 @@ TEST(PdfExport, HandsLibreOfficeAPrivateProfileTheFontMappingAndFixedFileNames) 
         EXPECT_NE(pdf.find(expected), std::string::npos) << expected;
     EXPECT_EQ(pdf.find("施工計画書"), std::string::npos);  // the user's file name never reaches LibreOffice
     EXPECT_TRUE(fs::is_empty(tmp));                      // the private folder is gone
+}
+
+// Told at once with the target's name, LibreOffice never started.
+TEST_F(StandIn, ATargetThatCannotBeWrittenIsRefusedBeforeLibreOfficeStarts) {
+    soffice("#!/bin/sh\ntouch '" + ran.string() + "'\n");
+    const std::string base = folder.path();
+    fs::create_symlink(base + "/missing/plan.pdf", base + "/dangling.pdf");
+    ASSERT_EQ(::mkfifo((base + "/fifo.pdf").c_str(), 0600), 0);
+    files::replaceWholeFile(base + "/a-file", "x");
+    const std::string longName = base + "/" + std::string(252, 'n') + ".pdf";
+    const struct {
+        std::string target, error;
+    } cases[] = {
+        {base + "/dangling.pdf", base + "/dangling.pdf (a link to " + base + "/missing/plan.pdf): No such file or directory"},
+        {base + "/fifo.pdf", base + "/fifo.pdf: it is not a regular file"},
+        {longName, longName + ": File name too long"},
+        {base + "/missing/plan.pdf", base + "/missing/plan.pdf: No such file or directory"},
+        {base + "/a-file/plan.pdf", base + "/a-file/plan.pdf: Not a directory"},
+        {tmp.string(), tmp.string() + ": it is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const PdfError error = failure(c.target);
+        EXPECT_EQ(error.failure(), PdfFailure::CannotWrite);
+        EXPECT_EQ(std::string(error.what()), "Cannot write " + c.error);
+    }
+    EXPECT_FALSE(fs::exists(ran));
+    EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// Another program's signal, not a missing part of LibreOffice: its own words, no package advice.
+TEST_F(StandIn, ALibreOfficeEndedFromOutsideIsToldAsSuch) {
+    soffice("#!/bin/sh\necho 'Fatal exception: Signal 6'\nkill -KILL $$\n");
+    const PdfError error = failure(folder.path() + "/plan.pdf");
+    EXPECT_EQ(error.failure(), PdfFailure::LibreOfficeEnded);
+    EXPECT_EQ(std::string(error.what()), "LibreOffice was ended by signal 9 (Killed) before it wrote the PDF; " +
+                                             folder.path() + "/plan.pdf was not written:\nFatal exception: Signal 6");
+}
+
+// The stand-in makes the socket LibreOffice makes in /tmp, named for its
+// profile, and then waits to be stopped.
+TEST_F(StandIn, AStoppedLibreOfficeLeavesNothingInTmp) {
+    soffice("#!/usr/bin/python3\n"
+            "import hashlib, os, socket, sys, time\n"
+            "profile = [a for a in sys.argv if a.startswith('-env:UserInstallation=')][0].split('=', 1)[1]\n"
+            "digest = ''.join('%x' % b for b in hashlib.md5(profile.encode('utf-16-le')).digest())\n"
+            "name = '/tmp/OSL_PIPE_%d_SingleOfficeIPC_%s' % (os.getuid(), digest)\n"
+            "s = socket.socket(socket.AF_UNIX)\ns.bind(name)\ns.listen()\n"
+            "open('" + ran.string() + "', 'w').write(name)\n"
+            "time.sleep(60)\n");
+    std::stop_source stop;
+    std::jthread stopper([&] {
+        for (int i = 0; i < 500 && !fs::exists(ran); ++i) std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(100ms);
+        stop.request_stop();
+    });
+    EXPECT_EQ(failure(folder.path() + "/plan.pdf", {.stop = stop.get_token(), .notice = {}}).failure(),
+              PdfFailure::Stopped);
+    const std::string socket = files::readWholeFile(ran.string());
+    EXPECT_TRUE(socket.starts_with("/tmp/OSL_PIPE_")) << socket;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(socket)));
+    EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+TEST_F(StandIn, AnUnusableTmpdirIsPassedOverWithANotice) {
+    soffice("#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
+            "echo %PDF-1.4 > \"$out/document.pdf\"\n");
+    const std::string missing = tmp.string() + "/missing";
+    setenv("TMPDIR", missing.c_str(), 1);
+    std::vector<std::string> notices;
+    exportPdf(application->workbooksAdd(), folder.path() + "/plan.pdf",
+              {.stop = {}, .notice = [&](const std::string& notice) { notices.push_back(notice); }});
+    EXPECT_EQ(files::readWholeFile(folder.path() + "/plan.pdf"), "%PDF-1.4\n");
+    EXPECT_EQ(notices, std::vector<std::string>{"TMPDIR (" + missing +
+                                                ") is not usable: No such file or directory; temporary files go to /tmp"});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Where krb.ini is kept: the chosen folder, beside the program for a copied
-// program that keeps its settings there, else the user's configuration folder.
+// program that keeps its settings there, else the user's folder (the XDG and
+// HOME rules of that are in platform_test.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,19 +38,16 @@ TEST_F(SettingsLocation, FollowsTheRuleCaseByCase) {
         const char* what;
         const char* chosen;
         bool iniBesideProgram, programFolderWritable;
-        const char* xdgConfigHome;
-        const char* home;
+        const char* userFolder;
         std::string expected;  // "PROGRAM/" stands for the program's folder
     };
     const Case cases[] = {
-        {"--settings-dir wins", "/srv/k", true, true, "/cfg", "/home/u", "/srv/k/"},
-        {"--settings-dir with its slash", "/srv/k/", false, false, "", "/home/u", "/srv/k/"},
-        {"a copied program keeps its krb.ini", "", true, true, "/cfg", "/home/u", "PROGRAM/"},
-        {"an installed program cannot write beside itself", "", true, false, "/cfg", "/home/u", "/cfg/kanrobe/"},
-        {"no krb.ini beside the program", "", false, true, "/cfg", "/home/u", "/cfg/kanrobe/"},
-        {"XDG_CONFIG_HOME unset", "", false, true, "", "/home/u", "/home/u/.config/kanrobe/"},
-        {"a relative XDG_CONFIG_HOME is ignored", "", false, true, "cfg", "/home/u", "/home/u/.config/kanrobe/"},
-        {"no home at all", "", false, true, "", "", "PROGRAM/"},
+        {"--settings-dir wins", "/srv/k", true, true, "/cfg/kanrobe/", "/srv/k/"},
+        {"--settings-dir with its slash", "/srv/k/", false, false, "/cfg/kanrobe/", "/srv/k/"},
+        {"a copied program keeps its krb.ini", "", true, true, "/cfg/kanrobe/", "PROGRAM/"},
+        {"an installed program cannot write beside itself", "", true, false, "/cfg/kanrobe/", "/cfg/kanrobe/"},
+        {"no krb.ini beside the program", "", false, true, "/cfg/kanrobe/", "/cfg/kanrobe/"},
+        {"no folder of the user's", "", false, true, "", "PROGRAM/"},
     };
     const std::string programFolder = program_.string() + "/";
     for (const Case& c : cases) {
@@ -57,14 +55,14 @@ TEST_F(SettingsLocation, FollowsTheRuleCaseByCase) {
         fs::remove(program_ / "krb.ini");
         if (c.iniBesideProgram) std::ofstream(program_ / "krb.ini") << "x\r\n";
         std::string expected = c.expected == "PROGRAM/" ? programFolder : c.expected;
-        EXPECT_EQ(folder({c.chosen, program_.string(), c.xdgConfigHome, c.home}, c.programFolderWritable), expected);
+        EXPECT_EQ(folder({c.chosen, program_.string(), c.userFolder}, c.programFolderWritable), expected);
     }
 }
 
 // The program's folder with a krb.ini that is a folder, not a file, does not count.
 TEST_F(SettingsLocation, AKrbIniThatIsNoFileDoesNotCount) {
     fs::create_directories(program_ / "krb.ini");
-    EXPECT_EQ(settingsFolder({"", program_.string(), "/cfg", "/home/u"}, [](const std::string&) { return true; }),
+    EXPECT_EQ(settingsFolder({"", program_.string(), "/cfg/kanrobe/"}, [](const std::string&) { return true; }),
               "/cfg/kanrobe/");
 }
 

@@ -95,13 +95,22 @@ TEST_F(StorageTest, RefusesWhatIsNoRegularFile) {
     const struct {
         std::string name, error;
     } cases[] = {
-        {"folder", "it is a folder"},
-        {"fifo", "it is not a regular file"},
-        {"device", "it is not a regular file"},
-        {"loop", "Too many levels of symbolic links"},
-        {"none/x", "No such file or directory"},
+        {"folder", ": it is a folder"},
+        {"fifo", ": it is not a regular file"},
+        {"device", " (a link to /dev/null): it is not a regular file"},
+        {"loop", ": Too many levels of symbolic links"},
+        {"none/x", ": No such file or directory"},
+        {std::string(256, 'n'), ": File name too long"},
     };
-    for (const auto& c : cases) EXPECT_EQ(errorOf(c.name, "x"), "Cannot write " + path(c.name) + ": " + c.error);
+    for (const auto& c : cases) {
+        EXPECT_EQ(errorOf(c.name, "x"), "Cannot write " + path(c.name) + c.error);
+        try {  // the same, told before anything is written
+            checkReplaceable(path(c.name));
+            ADD_FAILURE() << c.name;
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.what(), "Cannot write " + path(c.name) + c.error);
+        }
+    }
     EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
     EXPECT_EQ(entries(), (std::vector<std::string>{"device", "fifo", "folder", "loop"}));
 }

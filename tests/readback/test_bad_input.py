@@ -207,11 +207,12 @@ class BadInput(unittest.TestCase):
         os.mkfifo(self.path("fifo.xlsx"))
         os.symlink("/dev/null", self.path("null.xlsx"))
         os.mkdir(self.path("folder.xlsx"))
-        for name, message in (("fifo.xlsx", "it is not a regular file"), ("null.xlsx", "it is not a regular file"),
-                              ("folder.xlsx", "it is a folder")):
+        for name, message in (("fifo.xlsx", ": it is not a regular file"),
+                              ("null.xlsx", " (a link to /dev/null): it is not a regular file"),
+                              ("folder.xlsx", ": it is a folder")):
             with self.subTest(name):
                 self.assert_fails_touching_nothing(["--export", self.path(name)], 1,
-                                                   f"Cannot write {self.path(name)}: {message}")
+                                                   f"Cannot write {self.path(name)}{message}")
 
     def assert_workbook(self, path):
         self.assertEqual(openpyxl.load_workbook(path).sheetnames[0], "表紙")

@@ -1,0 +1,30 @@
+#include "platform/settings_folder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace krb::platform {
+
+namespace {
+
+// The variable's value when it is an absolute path, with a trailing "/".
+std::string absoluteFolder(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || value[0] != '/') return {};
+    std::string folder = value;
+    if (!folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+std::string userSettingsFolder() {
+    if (const std::string config = absoluteFolder("XDG_CONFIG_HOME"); !config.empty()) return config + "kanrobe/";
+    if (const std::string home = absoluteFolder("HOME"); !home.empty()) return home + ".config/kanrobe/";
+    return {};
+}
+
+bool folderWritable(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
+
+}  // namespace krb::platform

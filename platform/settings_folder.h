@@ -1,0 +1,19 @@
+// Where this user's settings for Kanrobe are kept by the system's
+// convention, and whether a folder (a copied program's own) can take them.
+#pragma once
+
+#include <string>
+
+namespace krb::platform {
+
+// The user's folder for Kanrobe's settings, ending with a separator:
+// $XDG_CONFIG_HOME/kanrobe/, else $HOME/.config/kanrobe/ (only absolute
+// values count, as the XDG rules say of XDG_CONFIG_HOME: a relative one
+// would put the settings wherever the program was started). Empty when the
+// environment names no such folder.
+std::string userSettingsFolder();
+
+// Whether this user may make and replace files in the folder.
+bool folderWritable(const std::string& folder);
+
+}  // namespace krb::platform
