@@ -69,7 +69,13 @@ class Worksheet;
 class CellOps {
 public:
     virtual ~CellOps() = default;
-    virtual void setValue(const Area&, std::string_view text) = 0;  // as if typed; "=" starts a formula
+    // Value: numbers and dates as if typed; any other text exactly as given,
+    // also one the application would take for a formula ("=x", "+x", "@x"),
+    // as if typed after an apostrophe. Values carry what the user typed, and
+    // that is never run.
+    virtual void setValue(const Area&, std::string_view text) = 0;
+    // Formula: the writers' own formulas, "=" first.
+    virtual void setFormula(const Area&, std::string_view formula) = 0;
     virtual void setDate(const Area&, CellDate) = 0;
     virtual std::string value(const Area&) const = 0;  // top-left cell, shown as text
     // Whether Value of the top-left cell reads back as a date: a number the
@@ -131,6 +137,7 @@ public:
     const Area& area() const { return area_; }
 
     void setValue(std::string_view text) const { ops_.setValue(area_, text); }
+    void setFormula(std::string_view formula) const { ops_.setFormula(area_, formula); }
     void setValue(CellDate date) const { ops_.setDate(area_, date); }
     std::string value() const { return ops_.value(area_); }
     bool holdsDate() const { return ops_.holdsDate(area_); }

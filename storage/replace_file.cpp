@@ -128,19 +128,6 @@ private:
 
 // ---- the target
 
-// The file a path names, following symbolic links to the end of the chain.
-fs::path resolveLinks(const std::string& path) {
-    fs::path resolved(path);
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(resolved, ec))) return resolved;
-        const fs::path link = fs::read_symlink(resolved, ec);
-        if (ec) throw cannotWrite(path, ec.value());
-        resolved = link.is_absolute() ? link : resolved.parent_path() / link;
-    }
-    throw cannotWrite(path, ELOOP);
-}
-
 // The mode (and, where allowed, the owner) of the file replaced, or the
 // usual mode of a new file.
 void takeOverPermissions(int fd, const std::optional<struct stat>& old) {
@@ -199,6 +186,18 @@ void replaceWith(const std::string& path, const std::function<void(TemporaryFile
 }
 
 }  // namespace
+
+fs::path resolveLinks(const std::string& path) {
+    fs::path resolved(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(resolved, ec))) return resolved;
+        const fs::path link = fs::read_symlink(resolved, ec);
+        if (ec) throw cannotWrite(path, ec.value());
+        resolved = link.is_absolute() ? link : resolved.parent_path() / link;
+    }
+    throw cannotWrite(path, ELOOP);
+}
 
 void replaceFile(const std::string& path, std::string_view bytes) {
     replaceWith(path, [&](TemporaryFile& temporary) { writeAll(temporary.fd(), bytes, path); });
