@@ -69,10 +69,9 @@ class Worksheet;
 class CellOps {
 public:
     virtual ~CellOps() = default;
-    // Value: numbers and dates as if typed; any other text exactly as given,
-    // also one the application would take for a formula ("=x", "+x", "@x"),
-    // as if typed after an apostrophe. Values carry what the user typed, and
-    // that is never run.
+    // Value: a number or date as if typed; any other text as it stands, also
+    // one the application would take for a formula ("=x", "+x", "@x"), as if
+    // typed after an apostrophe. Values carry the user's texts: never run.
     virtual void setValue(const Area&, std::string_view text) = 0;
     // Formula: the writers' own formulas, "=" first.
     virtual void setFormula(const Area&, std::string_view formula) = 0;
@@ -137,8 +136,8 @@ public:
     const Area& area() const { return area_; }
 
     void setValue(std::string_view text) const { ops_.setValue(area_, text); }
-    void setFormula(std::string_view formula) const { ops_.setFormula(area_, formula); }
     void setValue(CellDate date) const { ops_.setDate(area_, date); }
+    void setFormula(std::string_view formula) const { ops_.setFormula(area_, formula); }
     std::string value() const { return ops_.value(area_); }
     bool holdsDate() const { return ops_.holdsDate(area_); }
     Font font() const { return {ops_, area_}; }
