@@ -39,7 +39,7 @@ void writeSheet(krb::sheet::Worksheet& ws, int index) {
         date.setNumberFormatLocal("d");
         auto weekday = ws.range(cellName(15, c));
         weekday.font().setSize(10);
-        weekday.setValue("=CHOOSE(WEEKDAY(" + cellName(14, c) + ",1),\"日\",\"月\",\"火\",\"水\",\"木\",\"金\",\"土\")");
+        weekday.setFormula("=CHOOSE(WEEKDAY(" + cellName(14, c) + ",1),\"日\",\"月\",\"火\",\"水\",\"木\",\"金\",\"土\")");
         if (weekday.value() == "日") weekday.font().setColorIndex(ColorIndex::Red);
     }
     ws.range("C13:BR13").borders(Edge::Top).setLineStyle(LineStyle::HeavyFrame);

@@ -179,8 +179,8 @@ chrono::sys_days writeTierDays(sheet::Worksheet& sheet, const Tier& tier, chrono
     // entered along the row, each cell's looking at the day above it.
     auto weekdays = sheet.range(rowSpan(tier.weekdayRow()));
     weekdays.font().setSize(10);
-    weekdays.setValue(std::string(kWeekdayBefore) + sheet::cellName(tier.dayRow(), kFirstDayColumn) +
-                      std::string(kWeekdayAfter));
+    weekdays.setFormula(std::string(kWeekdayBefore) + sheet::cellName(tier.dayRow(), kFirstDayColumn) +
+                        std::string(kWeekdayAfter));
     for (int column = kFirstDayColumn; column <= kLastDayColumn; ++column, date += chrono::days(1)) {
         sheet.range(sheet::cellName(tier.dayRow(), column)).setValue(cellDate(date));
         auto weekday = sheet.range(sheet::cellName(tier.weekdayRow(), column));

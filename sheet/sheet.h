@@ -71,7 +71,12 @@ class Worksheet;
 class CellOps {
 public:
     virtual ~CellOps() = default;
-    virtual void setValue(const Area&, std::string_view text) = 0;  // as if typed; "=" starts a formula
+    // Value: a number or date as if typed; any other text as it stands, also
+    // one the application would take for a formula ("=x", "+x", "@x"), as if
+    // typed after an apostrophe. Values carry the user's texts: never run.
+    virtual void setValue(const Area&, std::string_view text) = 0;
+    // Formula: the writers' own formulas, "=" first.
+    virtual void setFormula(const Area&, std::string_view formula) = 0;
     virtual void setDate(const Area&, CellDate) = 0;
     virtual std::string value(const Area&) const = 0;  // top-left cell, shown as text
     // Whether Value of the top-left cell reads back as a date: a number the
@@ -134,6 +139,7 @@ public:
 
     void setValue(std::string_view text) const { ops_.setValue(area_, text); }
     void setValue(CellDate date) const { ops_.setDate(area_, date); }
+    void setFormula(std::string_view formula) const { ops_.setFormula(area_, formula); }
     std::string value() const { return ops_.value(area_); }
     bool holdsDate() const { return ops_.holdsDate(area_); }
     Font font() const { return {ops_, area_}; }

@@ -10,9 +10,6 @@ namespace krb::storage {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The file a path names, following symbolic links to the end of the chain.
 fs::path resolveLinks(const std::string& path) {
     fs::path resolved = platform::filesystemPath(path);
     for (int hops = 0; hops < 40; ++hops) {
@@ -24,6 +21,8 @@ fs::path resolveLinks(const std::string& path) {
     }
     throw cannotWrite(path, ELOOP);
 }
+
+namespace {
 
 // The file that will be written for `path`, once everything that can be
 // known to stand in the way has been ruled out.

@@ -10,6 +10,7 @@
 // platform/replacement_file.h.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,10 @@ void replaceFile(const std::string& path, std::string_view bytes);
 // given the path of the new, empty temporary file and writes it completely,
 // throwing on failure (cannotWrite(path, errno) when the system said why).
 void replaceFile(const std::string& path, const std::function<void(const std::string& temporaryPath)>& write);
+
+// The file a path names, following symbolic links to the end of the chain
+// (a link to a file not yet made names that file): the file replaced.
+// Throws FileError when a link cannot be read or the chain loops.
+std::filesystem::path resolveLinks(const std::string& path);
 
 }  // namespace krb::storage

@@ -95,6 +95,7 @@ public:
     sheet::Application& application() override;
 
     void setValue(const sheet::Area&, std::string_view text) override;
+    void setFormula(const sheet::Area&, std::string_view formula) override;
     void setDate(const sheet::Area&, sheet::CellDate) override;
     std::string value(const sheet::Area&) const override;
     bool holdsDate(const sheet::Area&) const override;
@@ -152,7 +153,10 @@ private:
     const sheet::Area* mergeAt(int row, int column) const;
     template <class Store>
     void forEachValueCell(const sheet::Area&, Store store);
+    template <class Store>
+    void store(const sheet::Area&, std::string_view given, Store storeIt);
     void storeValue(const sheet::Area&, std::string_view text);
+    void storeFormula(const sheet::Area&, std::string_view formula);
     void storeEntry(CellStore::Slot&, const TypedEntry& entry, std::string_view typed,
                     std::shared_ptr<const Formula> formula = nullptr);
     CellValue computed(int row, int column, int depth) const;

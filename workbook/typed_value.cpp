@@ -135,7 +135,6 @@ std::optional<TypedEntry> readKanjiDate(std::string_view s) {
 }  // namespace
 
 TypedEntry readAsTyped(std::string_view typed) {
-    if (!typed.empty() && typed.front() == '=') return {TypedEntry::Kind::Formula, 0, std::string(typed), {}};
     if (auto number = readNumber(typed)) return *number;
     if (auto date = readDate(typed)) return *date;
     if (auto date = readKanjiDate(typed)) return *date;

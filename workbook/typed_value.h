@@ -1,5 +1,8 @@
-// What a text becomes when a user types it into a cell of a Japanese
-// spreadsheet: a formula, a number or date with the format it implies, or text.
+// What a text becomes as a cell's value: a number or date with the format it
+// implies, read as a Japanese spreadsheet reads them when typed, or else the
+// text exactly as given. A text the spreadsheet would take for a formula
+// ("=A1", "+x", "@x") is text here, as if typed after an apostrophe: values
+// come from the user, and formulas are written only as formulas.
 #pragma once
 
 #include <string>

@@ -135,29 +135,40 @@ void EngineWorksheet::storeEntry(CellStore::Slot& slot, const TypedEntry& entry,
 }
 
 void EngineWorksheet::setValue(const sheet::Area& area, std::string_view text) {
+    store(area, text, [&] { storeValue(area, text); });
+}
+
+void EngineWorksheet::setFormula(const sheet::Area& area, std::string_view formula) {
+    store(area, formula, [&] { storeFormula(area, formula); });
+}
+
+// A refused value is reported with its cell and the value as given.
+template <class Store>
+void EngineWorksheet::store(const sheet::Area& area, std::string_view given, Store storeIt) {
     checkSize(area);
     try {
-        storeValue(area, text);
+        checkUtf8(given, "a cell value");
+        if (const std::size_t length = storedLength(given); length > kCellTextLimit)
+            throw sheet::SheetError("a cell holds at most " + std::to_string(kCellTextLimit) + " characters, not " +
+                                    std::to_string(length));
+        storeIt();
     } catch (const sheet::SheetError& e) {
-        throw sheet::ValueError(e.what(), rangeName(area), text);
+        throw sheet::ValueError(e.what(), rangeName(area), given);
     }
 }
 
 void EngineWorksheet::storeValue(const sheet::Area& area, std::string_view text) {
-    checkUtf8(text, "a cell value");
-    if (const std::size_t length = storedLength(text); length > kCellTextLimit)
-        throw sheet::SheetError("a cell holds at most " + std::to_string(kCellTextLimit) + " characters, not " +
-                                std::to_string(length));
-    TypedEntry entry = readAsTyped(text);
-    if (entry.kind == TypedEntry::Kind::Formula && !xmlCarries(text))
-        throw sheet::SheetError("a formula cannot hold control characters, U+FFFE or U+FFFF");
-    if (entry.kind != TypedEntry::Kind::Formula) {
-        forEachValueCell(area, [&](CellStore::Slot& slot, int, int) { storeEntry(slot, entry, text); });
-        return;
-    }
+    const TypedEntry entry = readAsTyped(text);
+    forEachValueCell(area, [&](CellStore::Slot& slot, int, int) { storeEntry(slot, entry, text); });
+}
+
+void EngineWorksheet::storeFormula(const sheet::Area& area, std::string_view text) {
+    if (!text.starts_with('=')) throw sheet::SheetError("a formula begins with \"=\"");
+    if (!xmlCarries(text)) throw sheet::SheetError("a formula cannot hold control characters, U+FFFE or U+FFFF");
     // Each cell gets the formula with its relative references moved along;
     // all are checked before any cell changes.
     std::vector<CellFormula> formulas = book_.formulaShapes().readArea(text, area);
+    TypedEntry entry{TypedEntry::Kind::Formula, 0, {}, {}};
     forEachValueCell(area, [&](CellStore::Slot& slot, int r, int c) {
         auto& formula = formulas[(r - area.firstRow) * (area.lastCol - area.firstCol + 1) + (c - area.firstCol)];
         entry.text = std::move(formula.text);

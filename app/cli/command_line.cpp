@@ -15,6 +15,7 @@
 #include "inputs/input_caption.h"
 #include "platform/interrupt_stop.h"
 #include "print/pdf_export.h"
+#include "storage/same_file.h"
 #include "text/utf8.h"
 #include "workbook/application.h"
 
@@ -65,7 +66,9 @@ const char* const kExitCodes =
     "Exit status:\n"
     "  0  done\n"
     "  1  a file could not be read or written, or the export failed; the message says\n"
-    "     which file, line or input, and nothing after the failure is written\n"
+    "     which file, line or input, and nothing after the failure is written; also\n"
+    "     when an output would replace an input (the project file, the settings file)\n"
+    "     or another output of the run, before anything is written\n"
     "  2  bad usage\n";
 
 Date parseDate(const std::string& text) {
@@ -98,6 +101,35 @@ bool asksForHelp(const std::vector<std::string>& args) {
         if (a == "-h" || a == "--help") return true;
     }
     return false;
+}
+
+// A file the run reads or writes, as the user is told of it.
+struct RunFile {
+    std::string what;  // "the project file being read"
+    std::string path;
+};
+
+// An output never replaces an input (the project file read, the settings
+// file in use) nor another output of the same run. Returns why the run may
+// not write its outputs, empty when it may.
+std::string outputOverInput(const Options& options, const Form& form) {
+    std::vector<RunFile> run;  // the inputs, then the outputs in the order they are written
+    if (!options.projectFile.empty()) run.push_back({"the project file being read", options.projectFile});
+    run.push_back({"the settings file in use", files::settingsPath(form)});
+    const std::size_t firstOutput = run.size();
+    if (!options.saveAsPath.empty()) {
+        const files::SavePaths save = files::savePaths(form, options.saveAsPath);
+        run.push_back({"the project file of --save-as", save.mainPath});
+        run.push_back({"the backup of --save-as", save.backupPath});
+    }
+    if (!options.exportPath.empty()) run.push_back({"the workbook of --export", options.exportPath});
+    if (!options.pdfPath.empty()) run.push_back({"the PDF of --pdf", options.pdfPath});
+    for (std::size_t output = firstOutput; output < run.size(); ++output)
+        for (std::size_t other = 0; other < output; ++other)
+            if (storage::sameFile(run[output].path, run[other].path))
+                return run[output].what + " (" + run[output].path + ") would replace " + run[other].what +
+                       " (" + run[other].path + "); nothing is written";
+    return {};
 }
 
 }  // namespace
@@ -251,6 +283,7 @@ int runHeadless(const Options& options, const std::string& executablePath) {
     // 4. Save does nothing at all without a job name; here that must not pass for success.
     if (!options.saveAsPath.empty() && form.text("Edit55").empty())
         return fail("the job name (Edit55) is empty, so the project is not saved");
+    if (const std::string refused = outputOverInput(options, form); !refused.empty()) return fail(refused);
     try {
         if (!options.saveAsPath.empty()) files::saveProjectAs(form, options.saveAsPath);  // 4.
         if (options.saveSettings) files::Button79Click(form);                              // 5.

@@ -86,6 +86,10 @@ public:
         values_[{a.firstRow, a.firstCol}] = text;
         put(a, "Value " + std::string(text));
     }
+    void setFormula(const sheet::Area& a, std::string_view formula) override {
+        values_[{a.firstRow, a.firstCol}] = formula;
+        put(a, "Formula " + std::string(formula));
+    }
     void setDate(const sheet::Area& a, sheet::CellDate d) override {
         put(a, "Date " + std::to_string(d.year) + "/" + std::to_string(d.month) + "/" + std::to_string(d.day));
     }

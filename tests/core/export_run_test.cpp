@@ -244,7 +244,6 @@ TEST(ExportRun, FailureNamesTheSheetAndTheInputAtFault) {
         {{{"Edit55", longName}},
          "sheet 1 \"表紙\", cell C17:H17: 工 事 名 (Edit55) \"" + std::string(40, 'x') +
              "…\" (40000 characters): a cell holds at most 32767 characters, not 40000"},
-        {{{"Edit1", "=1+"}}, "sheet 1 \"表紙\", cell C43:H43: 会 社 名 (Edit1) \"=1+\": not a valid formula: \"=1+\""},
         {{{"RadioButton2", "1"}, {"CheckBox1", "1"}, {"Edit4", "空調"}, {"Memo2", longName}},
          "sheet 4 \"1.設備概要\", cell E8: その他設備用 1 (Memo2) \"" + std::string(40, 'x') +
              "…\" (40000 characters): a cell holds at most 32767 characters, not 40000"},

@@ -1,7 +1,8 @@
 // Replacing a file: whatever happens on the way (a failure, an interrupt, a
 // full disk), the old file stays as it was and no temporary file is left; a
 // long name fits, links are written through, odd targets are refused and the
-// old file's mode is kept.
+// old file's mode is kept. Two paths are the same file when a replace
+// would write the one over the other.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "storage/replace_file.h"
+#include "storage/same_file.h"
 
 namespace krb::storage {
 namespace {
@@ -85,6 +87,42 @@ TEST_F(StorageTest, WritesThroughSymbolicLinks) {
     EXPECT_EQ(bytesOf("real/job.xlsx"), "through two links");
     EXPECT_EQ(bytesOf("real/new.xlsx"), "created where it points");
     EXPECT_EQ(entries(), (std::vector<std::string>{"chain.xlsx", "dangling.xlsx", "link.xlsx", "real"}));
+}
+
+TEST_F(StorageTest, SameFileComparesWhatAReplaceWouldWrite) {
+    write("a.kpl", "a");
+    write("b.kpl", "b");
+    fs::create_directory(path("folder"));
+    fs::create_symlink("a.kpl", path("link.kpl"));
+    fs::create_hard_link(path("a.kpl"), path("hard.kpl"));
+    fs::create_symlink("new.xlsx", path("dangling.xlsx"));
+    fs::create_directory_symlink("folder", path("folder-link"));
+    const struct {
+        std::string first, second;
+        bool same;
+    } cases[] = {
+        {path("a.kpl"), path("a.kpl"), true},
+        {path("a.kpl"), path("./a.kpl"), true},
+        {path("a.kpl"), path("folder/../a.kpl"), true},
+        {path("a.kpl"), path("link.kpl"), true},
+        {path("a.kpl"), path("hard.kpl"), true},
+        {path("dangling.xlsx"), path("new.xlsx"), true},               // written through the link
+        {path("folder/new.xlsx"), path("folder-link/new.xlsx"), true},  // neither made yet
+        {path("a.kpl"), path("b.kpl"), false},
+        {path("a.kpl"), path("new.xlsx"), false},
+        {path("new.xlsx"), path("other.xlsx"), false},
+        {path("a.kpl"), path("A.kpl"), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sameFile(c.first, c.second), c.same) << c.first << " " << c.second;
+        EXPECT_EQ(sameFile(c.second, c.first), c.same) << c.second << " " << c.first;
+    }
+    // Relative to the current folder as the run is.
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    EXPECT_TRUE(sameFile("new.xlsx", path("new.xlsx")));
+    EXPECT_TRUE(sameFile("a.kpl", path("link.kpl")));
+    fs::current_path(before);
 }
 
 TEST_F(StorageTest, RefusesWhatIsNoRegularFile) {

@@ -142,8 +142,13 @@ TEST(WorkbookCells, ValueFillsTheRangeAndReadsBackShown) {
     b.ws.range("E5").setValue("x");
     b.ws.range("E5").setValue("");  // an empty text empties the cell
     EXPECT_EQ(b.view.kind("E5"), Cell::Kind::Empty);
-    EXPECT_THROW(b.ws.range("E6").setValue("=CHOOSE("), SheetError);
+    EXPECT_THROW(b.ws.range("E6").setFormula("=CHOOSE("), SheetError);
     EXPECT_EQ(b.view.kind("E6"), Cell::Kind::Empty);
+    EXPECT_THROW(b.ws.range("E6").setFormula("CHOOSE(1,2)"), SheetError);  // a formula begins with "="
+
+    b.ws.range("E7").setValue("=1+1");  // a value is never a formula
+    EXPECT_EQ(b.view.kind("E7"), Cell::Kind::Text);
+    EXPECT_EQ(b.ws.range("E7").value(), "=1+1");
 }
 
 // A quantity cell of the sheets: "1,000" first, then the input over it. A
@@ -336,7 +341,7 @@ TEST(WorkbookCells, RefusesWhatTheApplicationRefuses) {
         [&] { r.font().setName(std::string(128, 'f')); },
         [&] { r.setValue(std::string(32768, 'x')); },  // more than a cell holds
         [&] { r.setValue(std::string(16384, '\0') ); },  // stored as _x0000_ each: too long for the file
-        [&] { r.setValue("=\"\xef\xbf\xbf\""); },     // a formula the file cannot carry
+        [&] { r.setFormula("=\"\xef\xbf\xbf\""); },     // a formula the file cannot carry
     };
     for (size_t i = 0; i < std::size(refused); ++i) EXPECT_THROW(refused[i](), SheetError) << "case " << i;
     EXPECT_EQ(b.view.style("A1"), CellStyle{});  // nothing half-applied
@@ -427,7 +432,7 @@ protected:
 
 TEST_F(WorkbookSave, WritesAFileAndNoLeftovers) {
     Book b;
-    b.ws.range("A1").setValue("=CHOOSE(WEEKDAY(A2),\"x\")");
+    b.ws.range("A1").setFormula("=CHOOSE(WEEKDAY(A2),\"x\")");
     auto path = dir / "out.xlsx";
     b.book.saveCopyAs(path.string());
     EXPECT_GT(std::filesystem::file_size(path), 1000u);

@@ -64,7 +64,6 @@ TEST(WorkbookTypedValue, ReadsEntriesAsAJapaneseSpreadsheetDoes) {
         {"2020/5", K::Number, 43952, "yyyy\"年\"m\"月\""},
         {"2020年5月1日", K::Number, 43952, "yyyy\"年\"m\"月\"d\"日\""},
         {"2020年5月", K::Number, 43952, "yyyy\"年\"m\"月\""},
-        {"=A1", K::Formula, 0, ""},
         // text exactly as given
         {"1,00", K::Text, 0, ""},
         {"1,0000", K::Text, 0, ""},
@@ -84,6 +83,16 @@ TEST(WorkbookTypedValue, ReadsEntriesAsAJapaneseSpreadsheetDoes) {
         {"1e3", K::Text, 0, ""},
         {"%", K::Text, 0, ""},
         {"-", K::Text, 0, ""},
+        // what the application would take for a formula, as after an apostrophe
+        {"=A1", K::Text, 0, ""},
+        {"=== 注意 ===", K::Text, 0, ""},
+        {"=HYPERLINK(\"http://e.invalid\",\"x\")", K::Text, 0, ""},
+        {"+81-3-1234", K::Text, 0, ""},
+        {"-A1", K::Text, 0, ""},
+        {"-2020/5/1", K::Text, 0, ""},
+        {"@SUM(A1)", K::Text, 0, ""},
+        {"@", K::Text, 0, ""},
+        {"'123", K::Text, 0, ""},  // a user's apostrophe is part of the text
         {"", K::Text, 0, ""},
         {"　工事項目 ", K::Text, 0, ""},
     };
@@ -205,7 +214,7 @@ TEST(WorkbookFormula, EvaluatesTheFormulasTheSheetsWrite) {
         {"=3.5", "3.5"},
     };
     for (const auto& c : cases) {
-        ws.range("B2").setValue(c.formula);
+        ws.range("B2").setFormula(c.formula);
         EXPECT_EQ(ws.range("B2").value(), c.shown) << c.formula;
     }
 }
@@ -213,11 +222,11 @@ TEST(WorkbookFormula, EvaluatesTheFormulasTheSheetsWrite) {
 TEST(WorkbookFormula, RefersToCellsWrittenLaterAndSurvivesCycles) {
     auto app = createApplication();
     auto& ws = app->workbooksAdd().worksheets(1);
-    ws.range("D5").setValue("=CHOOSE(WEEKDAY(D4,1),\"日\",\"月\",\"火\",\"水\",\"木\",\"金\",\"土\")");
+    ws.range("D5").setFormula("=CHOOSE(WEEKDAY(D4,1),\"日\",\"月\",\"火\",\"水\",\"木\",\"金\",\"土\")");
     ws.range("D4").setValue(sheet::CellDate{2020, 5, 2});
     EXPECT_EQ(ws.range("D5").value(), "土");
-    ws.range("A1").setValue("=B1");
-    ws.range("B1").setValue("=A1+1");
+    ws.range("A1").setFormula("=B1");
+    ws.range("B1").setFormula("=A1+1");
     EXPECT_NO_THROW(ws.range("A1").value());
 }
 
@@ -234,7 +243,7 @@ TEST(WorkbookFormula, OneShapeIsReadOnceAndEvaluatedPerCell) {
         const char *at, *formula, *shown;
     } cells[] = {{"C5", "=C4*2", "2"},    {"D5", "=D4*2", "20"},  {"E5", "=$C4*2", "2"},
                  {"F5", "=C$4*2", "2"},   {"C6", "=C5+A9", "102"}, {"D6", "=$A$9", "100"}};
-    for (const auto& c : cells) ws.range(c.at).setValue(c.formula);
+    for (const auto& c : cells) ws.range(c.at).setFormula(c.formula);
     for (const auto& c : cells) EXPECT_EQ(ws.range(c.at).value(), c.shown) << c.at;
     EXPECT_EQ(view.cell(5, 3)->formula, view.cell(5, 4)->formula);
     EXPECT_NE(view.cell(5, 3)->formula, view.cell(5, 5)->formula);
@@ -256,16 +265,16 @@ TEST(WorkbookFormula, OneFormulaIntoARangeMovesRelativeReferences) {
     auto& ws = app->workbooksAdd().worksheets(1);
     const auto& view = inspect(ws);
     ws.range("A1:A2").setValue("5");
-    ws.range("B1:C2").setValue("=A1+$A$1*A$1+$A1");
+    ws.range("B1:C2").setFormula("=A1+$A$1*A$1+$A1");
     EXPECT_EQ(view.cell(1, 2)->text, "=A1+$A$1*A$1+$A1");
     EXPECT_EQ(view.cell(2, 3)->text, "=B2+$A$1*B$1+$A2");
     EXPECT_EQ(ws.range("B2").value(), "35");   // 5 + 5*5 + 5
     EXPECT_EQ(ws.range("C2").value(), "215");  // 35 + 5*35 + 5
-    EXPECT_THROW(ws.range("XFD1:XFD2").setValue("=XFD1+XFE1"), sheet::SheetError);
-    ws.range("D1:E1").setValue("=a1&\"A1\"&weekday(a$1)");  // typed in small letters; a text stays
+    EXPECT_THROW(ws.range("XFD1:XFD2").setFormula("=XFD1+XFE1"), sheet::SheetError);
+    ws.range("D1:E1").setFormula("=a1&\"A1\"&weekday(a$1)");  // typed in small letters; a text stays
     EXPECT_EQ(view.cell(1, 5)->text, "=B1&\"A1\"&WEEKDAY(B$1)");
     // A reference moved off the sheet in the last cell refuses the whole range.
-    EXPECT_THROW(ws.range("XFC3:XFD3").setValue("=XFD1"), sheet::SheetError);
+    EXPECT_THROW(ws.range("XFC3:XFD3").setFormula("=XFD1"), sheet::SheetError);
     EXPECT_EQ(view.cell(3, 16383), nullptr);
     EXPECT_THROW(normalizeFormula("=A1", -1, 0), sheet::SheetError);
     EXPECT_EQ(normalizeFormula("=\"A1\"&A1", 1, 1), "=\"A1\"&B2");  // texts stay

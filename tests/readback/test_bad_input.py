@@ -129,6 +129,47 @@ class BadInput(unittest.TestCase):
         self.assert_fails_touching_nothing(["--save-as", secret, secret], 1,
                                            f"Cannot open {secret}: Permission denied", prefix=prefix)
 
+    def test_an_output_never_replaces_an_input(self):
+        """--export, --pdf and --save-as over the project file read, the
+        settings file in use or the other output: refused before anything
+        is written, the files compared as files."""
+        self.kanrobe("--set", "Edit1=電設", "--save-settings", expect=0)
+        ini = os.path.join(self.settings, "krb.ini")
+        os.symlink("good.kpl", self.path("link.kpl"))
+        os.link(self.good, self.path("hard.kpl"))
+        os.symlink(ini, self.path("settings.kpl"))
+        os.symlink("made-later.xlsx", self.path("dangling.xlsx"))
+        good, out, job = self.good, self.path("out.xlsx"), self.path("job")
+        project = "the project file being read"
+        settings = "the settings file in use"
+        workbook, pdf = "the workbook of --export", "the PDF of --pdf"
+        saved, backup = "the project file of --save-as", "the backup of --save-as"
+        cases = [  # arguments, the output, the file it would replace
+            (["--export", good, good], (workbook, good), (project, good)),
+            (["--pdf", good, good], (pdf, good), (project, good)),
+            (["--set", "Edit55=x", "--save-as", good, good], (saved, good), (project, good)),
+            (["--set", "Edit55=x", "--save-as", good[:-4], good], (saved, good), (project, good)),
+            (["--export", self.path(".", "good.kpl"), good], (workbook, self.path(".", "good.kpl")), (project, good)),
+            (["--export", self.path("link.kpl"), good], (workbook, self.path("link.kpl")), (project, good)),
+            (["--export", good, self.path("link.kpl")], (workbook, good), (project, self.path("link.kpl"))),
+            (["--export", self.path("hard.kpl"), good], (workbook, self.path("hard.kpl")), (project, good)),
+            (["--export", ini], (workbook, ini), (settings, ini)),
+            (["--save-settings", "--pdf", ini], (pdf, ini), (settings, ini)),
+            (["--set", "Edit55=x", "--save-as", self.path("settings.kpl")], (saved, self.path("settings.kpl")),
+             (settings, ini)),
+            (["--export", out, "--pdf", out], (pdf, out), (workbook, out)),
+            (["--export", self.path("dangling.xlsx"), "--pdf", self.path("made-later.xlsx")],
+             (pdf, self.path("made-later.xlsx")), (workbook, self.path("dangling.xlsx"))),
+            (["--set", "Edit55=x", "--save-as", job, "--export", job + "[202471].bak"],
+             (workbook, job + "[202471].bak"), (backup, job + "[202471].bak")),
+            (["--set", "Edit55=x", "--save-as", job, "--pdf", job + ".kpl"], (pdf, job + ".kpl"), (saved, job + ".kpl")),
+        ]
+        for args, (output, target), (what, other) in cases:
+            with self.subTest(args):
+                message = f"kanrobe: {output} ({target}) would replace {what} ({other}); nothing is written"
+                result = self.assert_fails_touching_nothing(args, 1, message)
+                self.assertEqual(result.stderr, message + "\n")
+
     def test_settings_file_that_cannot_be_read(self):
         good = self.kanrobe("--set", "Edit1=電設", "--set", "Memo25=最後", "--save-settings", expect=0)
         self.assertEqual(good.stderr, "")

@@ -51,6 +51,7 @@ class ValuesTest(unittest.TestCase):
             ("A5", "  前後の空白　", "s", "General"),
             ("A6", "１２３", "s", "General"),
             ("A7", 42, "n", "General"),
+            ("A8", "=1+1", "s", "General"),
             ("B1", "x", "s", "General"),
             ("C2", "x", "s", "General"),
             ("C4", 43954, "n", "d"),

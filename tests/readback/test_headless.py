@@ -1,6 +1,7 @@
 """A headless run loads no window toolkit: `kanrobe` links none, and the
 dynamic loader opens none during an export (the window program beside it
-is started only for a window run)."""
+is started only for a window run), and a window run with no display says
+so instead of aborting."""
 import os
 import subprocess
 import tempfile
@@ -28,6 +29,20 @@ class HeadlessRun(unittest.TestCase):
         opened = [line for line in done.stderr.splitlines() if "file=" in line]
         self.assertTrue(any("libxlsxwriter" in line for line in opened))
         self.assertEqual([line for line in opened if "libQt" in line], [])
+
+    def test_a_window_run_without_a_display_says_so(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        with tempfile.TemporaryDirectory() as workdir:
+            for program, args in ((KANROBE, []), (KANROBE, ["job.kpl"]), (os.path.join(BIN, "kanrobe-window"), [])):
+                with self.subTest(program=os.path.basename(program), args=args):
+                    done = subprocess.run([program, "--settings-dir", workdir, *args], capture_output=True,
+                                          text=True, timeout=60, env=env, cwd=workdir)
+                    self.assertEqual(done.returncode, 1, done.stderr)
+                    self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+                    self.assertIn("no display", done.stderr)
+                    self.assertIn("--export", done.stderr)
+                    self.assertEqual(done.stdout, "")
+            self.assertEqual(os.listdir(workdir), [])
 
 
 if __name__ == "__main__":
