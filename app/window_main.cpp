@@ -3,14 +3,15 @@
 #include <iostream>
 
 #include "app/cli/program.h"
-#include "app/cli/window_display.h"
 #include "app/window/run_window.h"
+#include "platform/display.h"
 
 int main(int argc, char** argv) {
     krb::cli::removeWindowMallocTunable();  // in force for this process already
     return krb::cli::programMain(argc, argv, [argc, argv](const krb::cli::Options& options) {
-        if (!krb::cli::windowDisplayAvailable()) {
-            std::cerr << krb::cli::kNoDisplayMessage << '\n';
+        if (!krb::platform::displayAvailable()) {
+            std::cerr << "kanrobe: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                         "kanrobe --export OUT.xlsx and --pdf OUT.pdf work without one\n";
             return 1;
         }
         const std::string executable = krb::cli::executablePath(argv).string();
