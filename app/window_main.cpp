@@ -4,7 +4,6 @@
 #include "app/window/run_window.h"
 
 int main(int argc, char** argv) {
-    krb::cli::removeWindowMallocTunable();  // in force for this process already
     return krb::cli::programMain(argc, argv, [argc, argv](const krb::cli::Options& options) {
         const std::string executable = krb::cli::executablePath(argv).string();
         return krb::runWindow(argc, argv,

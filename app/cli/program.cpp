@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -32,26 +31,8 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
     return showWindow(options);
 }
 
-void addWindowMallocTunable() {
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    const std::string value = tunables && *tunables ? std::string(tunables) + ":" + kWindowMallocTunable
-                                                    : std::string(kWindowMallocTunable);
-    ::setenv("GLIBC_TUNABLES", value.c_str(), 1);
-}
-
-void removeWindowMallocTunable() {
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    if (!tunables) return;
-    const std::string value = tunables, added = kWindowMallocTunable;
-    if (value == added)
-        ::unsetenv("GLIBC_TUNABLES");
-    else if (value.ends_with(":" + added))
-        ::setenv("GLIBC_TUNABLES", value.substr(0, value.size() - added.size() - 1).c_str(), 1);
-}
-
 int execWindowProgram(char** argv) {
     const std::filesystem::path window = executablePath(argv).parent_path() / kWindowProgram;
-    addWindowMallocTunable();
     ::execv(window.c_str(), argv);
     std::cerr << "kanrobe: cannot start the window program " << window << ": " << std::strerror(errno) << '\n';
     return 1;
