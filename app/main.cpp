@@ -1,10 +1,8 @@
 // Kanrobe: the headless command line, or the main window when no headless
 // action is asked for. This executable never loads the window toolkit.
-#include "app/cli/command_heap.h"
 #include "app/cli/program.h"
 
 int main(int argc, char** argv) {
-    krb::cli::setUpCommandHeap();
     return krb::cli::programMain(argc, argv, [argv](const krb::cli::Options&) {
         return krb::cli::execWindowProgram(argv);
     });

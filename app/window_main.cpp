@@ -7,7 +7,6 @@
 #include "platform/display.h"
 
 int main(int argc, char** argv) {
-    krb::cli::removeWindowMallocTunable();  // in force for this process already
     return krb::cli::programMain(argc, argv, [argc, argv](const krb::cli::Options& options) {
         if (!krb::platform::displayAvailable()) {
             std::cerr << "kanrobe: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "

@@ -14,3 +14,11 @@ wall_us() {
 # the array sample_job (the project file itself not among them).
 sample_job=(--settings-dir "$source_dir/examples" --today 2024/7/15)
 for n in $(seq 42 58); do sample_job+=(--set "CheckBox$n=1"); done
+
+# An awk function for the scripts' figures: median(a, n) of a[1..n], which
+# it sorts.
+awk_median='
+  function median(a, n,   i, j, t) {
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }'

@@ -34,11 +34,7 @@ while [ "$i" -lt "$runs" ]; do
   office=$(wall_us convert)
   echo "$office $ours"
   i=$((i + 1))
-done | awk -v runs="$runs" '
-  function median(a, n,   i, j, t) {
-    for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-  }
+done | awk -v runs="$runs" "$awk_median"'
   { office[NR] = $1; ours[NR] = $2; ratio[NR] = $1 / $2 }
   END {
     printf "LibreOffice load and save: median %.0f ms; Kanrobe export: median %.1f ms; ", median(office, NR) / 1000, median(ours, NR) / 1000

@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/program.h"
 #include "app/window/file_commands.h"
 #include "app/window/main_window.h"
 #include "files/project_file.h"
@@ -97,17 +96,20 @@ int openAndType(int argc, char** argv, const char* job, bool onTradeBlocks) {
     if (onTradeBlocks) window.showScreen(krb::Screen::Outline1);  // the blocks show once the job is open
     waitForPaint(&window);
 
-    auto* memo = window.findChild<QPlainTextEdit*>(QString::fromUtf8(krb::tradeBlocks()[0].lines));
+    // The first block's lines, once their screen is built.
+    auto firstBlock = [&window] {
+        return window.findChild<QPlainTextEdit*>(QString::fromUtf8(krb::tradeBlocks()[0].lines));
+    };
     QElapsedTimer clock;
     clock.start();
     if (!window.files().openRecent(QString::fromUtf8(job))) return 1;
-    waitForPaint(onTradeBlocks ? memo->viewport() : static_cast<QWidget*>(&window));
+    waitForPaint(onTradeBlocks ? firstBlock()->viewport() : static_cast<QWidget*>(&window));
     const double openMs = msSince(clock);
 
     if (!onTradeBlocks) {
         clock.restart();
         window.showScreen(krb::Screen::Outline1);
-        waitForPaint(memo->viewport());
+        waitForPaint(firstBlock()->viewport());
         const double shownMs = msSince(clock);
         waitUntilWhole(window);
         std::printf("%.1f %.1f %.1f\n", openMs, shownMs, msSince(clock));
@@ -115,6 +117,7 @@ int openAndType(int argc, char** argv, const char* job, bool onTradeBlocks) {
     }
     waitUntilWhole(window);
     const double wholeMs = msSince(clock);
+    QPlainTextEdit* memo = firstBlock();
     memo->setFocus();
     memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(memo->document()->blockCount() / 2)));
     std::vector<double> keys;
@@ -150,9 +153,7 @@ void measure(std::size_t megabytes, int runs, const fs::path& folder) {
     const fs::path file = folder / ("job" + std::to_string(megabytes) + ".kpl");
     std::ofstream(file, std::ios::binary) << jobFile(megabytes * 1000 * 1000);
     const double size = double(fs::file_size(file)) / 1e6;
-    // The window as the kanrobe command starts it.
-    const std::string command = "QT_QPA_PLATFORM=offscreen GLIBC_TUNABLES=" + std::string(krb::cli::kWindowMallocTunable) +
-                                " '" + fs::read_symlink("/proc/self/exe").string() +
+    const std::string command = "QT_QPA_PLATFORM=offscreen '" + fs::read_symlink("/proc/self/exe").string() +
                                 "' --open '" + file.string() + "' ";
     Figures job, blocks;
     if (!runChildren(command + "job 2>/dev/null", runs, job) || !runChildren(command + "blocks 2>/dev/null", runs, blocks)) {

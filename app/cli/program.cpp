@@ -29,26 +29,8 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
     return showWindow(options);
 }
 
-void addWindowMallocTunable() {
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    const std::string value = tunables && *tunables ? std::string(tunables) + ":" + kWindowMallocTunable
-                                                    : std::string(kWindowMallocTunable);
-    ::setenv("GLIBC_TUNABLES", value.c_str(), 1);
-}
-
-void removeWindowMallocTunable() {
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    if (!tunables) return;
-    const std::string value = tunables, added = kWindowMallocTunable;
-    if (value == added)
-        ::unsetenv("GLIBC_TUNABLES");
-    else if (value.ends_with(":" + added))
-        ::setenv("GLIBC_TUNABLES", value.substr(0, value.size() - added.size() - 1).c_str(), 1);
-}
-
 int execWindowProgram(char** argv) {
     const std::string window = platform::utf8Path(executablePath(argv).parent_path() / kWindowProgram);
-    addWindowMallocTunable();
     const std::error_code error = platform::runInstead(window, argv);
     std::cerr << "kanrobe: cannot start the window program " << window << ": " << error.message() << '\n';
     return 1;

@@ -20,15 +20,6 @@ int execWindowProgram(char** argv);
 
 inline constexpr const char* kWindowProgram = "kanrobe-window";
 
-// The window program's heap on huge pages: a large job is read and shown
-// with a fraction of the page faults (a 40 MB job opens in half the time).
-// Added to GLIBC_TUNABLES before the window program starts, and taken out
-// again once it runs, so that the programs it starts (LibreOffice, the
-// desktop's file opener) run as they would anyway.
-inline constexpr const char* kWindowMallocTunable = "glibc.malloc.hugetlb=1";
-void addWindowMallocTunable();
-void removeWindowMallocTunable();
-
 // This process's executable.
 std::filesystem::path executablePath(char** argv);
 

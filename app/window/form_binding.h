@@ -32,6 +32,9 @@ public:
 
     // Refreshes every view from the Form, e.g. after the Form was set up.
     void refreshAll();
+    // Refreshes the views registered since the last refresh, e.g. those of a
+    // screen built when it is first shown.
+    void refreshNew();
 
 private:
     void changed(std::string_view name);
@@ -39,6 +42,7 @@ private:
     Form& form_;
     std::map<std::string, std::vector<std::function<void()>>, std::less<>> views_;
     std::vector<std::function<void(std::string_view)>> everyChange_;
+    std::vector<std::function<void()>> unrefreshed_;
 };
 
 }  // namespace krb::window

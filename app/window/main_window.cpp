@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <exception>
 #include <utility>
 
@@ -204,6 +205,24 @@ void Tkoujikeikaku::refreshTitle() {
 }
 
 QWidget* Tkoujikeikaku::buildScreens(QWidget* parent) {
+    screens_ = new QStackedWidget(parent);
+    for (const char* name : kScreenPanels) {
+        // A screen scrolls rather than cuts off where the window is smaller than it.
+        auto* page = new QScrollArea(screens_);
+        page->setObjectName(name);
+        page->setFrameShape(QFrame::NoFrame);
+        page->setWidgetResizable(true);
+        page->viewport()->setAutoFillBackground(false);
+        screens_->addWidget(page);
+        page->installEventFilter(this);  // the trade blocks fill the page's height
+    }
+    // The window starts on the job information screen; the others are built
+    // when they are first shown.
+    buildScreen(0);
+    return screens_;
+}
+
+ScreenBuilder Tkoujikeikaku::screenBuilder() {
     ScreenExtras extras;
     extras.afterControl = [this](std::string_view control, QWidget* row) { return extraAfter(control, row); };
     extras.heading = [this](const Group& group, QWidget* frame) -> QWidget* {
@@ -222,50 +241,43 @@ QWidget* Tkoujikeikaku::buildScreens(QWidget* parent) {
         connect(button, &QPushButton::clicked, this, [this] { guarded([this] { form_->Button134Click(); }); });
         return button;
     };
-    ScreenBuilder builder(*binding_, extras);
+    return ScreenBuilder(*binding_, extras);
+}
 
-    screens_ = new QStackedWidget(parent);
-    for (std::size_t i = 0; i < kScreens.size(); ++i) {
-        // A screen scrolls rather than cuts off where the window is smaller than it.
-        auto* page = new QScrollArea(screens_);
-        page->setObjectName(kScreenPanels[i]);
-        page->setFrameShape(QFrame::NoFrame);
-        page->setWidgetResizable(true);
-        page->setWidget(builder.build(kScreens[i], page));
-        page->widget()->setAutoFillBackground(false);
-        page->viewport()->setAutoFillBackground(false);
-        screens_->addWidget(page);
-        if (kScreens[i] == Screen::JobInfo) {
-            colourChart_ = new ColourChart(page->widget());
-            colourChart_->hide();
-            connect(colourChart_, &ColourChart::colourChosen, this,
-                    [this](int index) { form_->setText("ComboBox10", std::to_string(index)); });
-            auto showCurrent = [this] {
-                bool isNumber = false;
-                const int index = qt(form_->text("ComboBox10")).trimmed().toInt(&isNumber);
-                colourChart_->setCurrent(isNumber ? index : 0);
-            };
-            binding_->onChange("ComboBox10", showCurrent);
-            showCurrent();
-            // The credit line at the foot of the job information screen.
-            auto* credit = new QLabel(text::kCredit, page->widget());
-            style::setText(credit, style::kNavy);
-            page->widget()->layout()->addWidget(credit);
-            page->widget()->layout()->setAlignment(credit, Qt::AlignRight);
-        }
-        if (kScreens[i] == Screen::Outline1 || kScreens[i] == Screen::Outline2) {
-            // The trade blocks stand under the screen's top strip, in place of the rows below it.
-            const int n = kScreens[i] == Screen::Outline1 ? 0 : 1;
-            QWidget* strip = topStrip(page);
-            auto* frame = static_cast<QBoxLayout*>(strip->parentWidget()->layout());
-            tradeBlocks_[n] = new TradeBlockPanel(*binding_, 12 * n, strip->parentWidget());
-            frame->insertWidget(frame->indexOf(strip) + 1, tradeBlocks_[n]);
-            tradeBlocks_[n]->hide();
-        }
-        page->installEventFilter(this);  // the trade blocks fill the page's height
-        page->widget()->installEventFilter(this);  // the page follows its fields' widths
+QScrollArea* Tkoujikeikaku::buildScreen(std::size_t i) {
+    auto* page = static_cast<QScrollArea*>(screens_->widget(int(i)));
+    if (page->widget()) return page;
+    page->setWidget(screenBuilder().build(kScreens[i], page));
+    page->widget()->setAutoFillBackground(false);
+    if (kScreens[i] == Screen::JobInfo) {
+        colourChart_ = new ColourChart(page->widget());
+        colourChart_->hide();
+        connect(colourChart_, &ColourChart::colourChosen, this,
+                [this](int index) { form_->setText("ComboBox10", std::to_string(index)); });
+        auto showCurrent = [this] {
+            bool isNumber = false;
+            const int index = qt(form_->text("ComboBox10")).trimmed().toInt(&isNumber);
+            colourChart_->setCurrent(isNumber ? index : 0);
+        };
+        binding_->onChange("ComboBox10", showCurrent);
+        showCurrent();
+        // The credit line at the foot of the job information screen.
+        auto* credit = new QLabel(text::kCredit, page->widget());
+        style::setText(credit, style::kNavy);
+        page->widget()->layout()->addWidget(credit);
+        page->widget()->layout()->setAlignment(credit, Qt::AlignRight);
     }
-    return screens_;
+    if (kScreens[i] == Screen::Outline1 || kScreens[i] == Screen::Outline2) {
+        // The trade blocks stand under the screen's top strip, in place of the rows below it.
+        const int n = kScreens[i] == Screen::Outline1 ? 0 : 1;
+        QWidget* strip = topStrip(page);
+        auto* frame = static_cast<QBoxLayout*>(strip->parentWidget()->layout());
+        tradeBlocks_[n] = new TradeBlockPanel(*binding_, 12 * n, strip->parentWidget());
+        frame->insertWidget(frame->indexOf(strip) + 1, tradeBlocks_[n]);
+        tradeBlocks_[n]->hide();
+    }
+    page->widget()->installEventFilter(this);  // the page follows its fields' widths
+    return page;
 }
 
 QWidget* Tkoujikeikaku::extraAfter(std::string_view control, QWidget* row) {
@@ -292,9 +304,13 @@ QWidget* Tkoujikeikaku::extraAfter(std::string_view control, QWidget* row) {
 void Tkoujikeikaku::refreshWindowState() {
     const Screen shown = form_->screen();
     for (std::size_t i = 0; i < kScreens.size(); ++i)
-        if (kScreens[i] == shown && screens_->currentIndex() != int(i)) screens_->setCurrentIndex(int(i));
+        if (kScreens[i] == shown && screens_->currentIndex() != int(i)) {
+            screens_->setCurrentWidget(buildScreen(i));
+            binding_->refreshNew();  // a screen built just now shows the Form as it stands
+        }
     colourChart_->setVisible(form_->visible("Image18"));
     for (QWidget* panel : tradeBlocks_) {
+        if (!panel) continue;  // its screen is not built yet
         const bool shown = form_->visible(panel->objectName().toStdString());
         QLayout* frame = panel->parentWidget()->layout();
         for (int i = 0; i < frame->count(); ++i)
@@ -319,6 +335,7 @@ void Tkoujikeikaku::placeOverlays() {
     colourChart_->raise();
     // The trade blocks reach down to the foot of the page at least.
     for (QWidget* panel : tradeBlocks_) {
+        if (!panel) continue;
         auto* page = static_cast<QScrollArea*>(screens_->widget(panel == tradeBlocks_[0] ? 2 : 3));
         QWidget* strip = topStrip(page);
         const int below = strip->mapTo(page->widget(), QPoint(0, strip->height())).y() + kTradeBlockMargin;
@@ -396,6 +413,7 @@ void Tkoujikeikaku::showEvent(QShowEvent* event) {
         move(available.center() - QRect(QPoint(), frameGeometry().size()).center());
     }
     placeOverlays();
+    windowHandle()->installEventFilter(this);  // builds the other screens once this one is on screen
     // The window is on screen before the file is read.
     if (!commandLineFile_.empty())
         QTimer::singleShot(0, this, [this] { openFromCommandLine(std::exchange(commandLineFile_, {})); });
@@ -421,6 +439,16 @@ void Tkoujikeikaku::closeEvent(QCloseEvent* event) {
 }
 
 bool Tkoujikeikaku::eventFilter(QObject* watched, QEvent* event) {
+    // The first screen is painted first; the others are built just after,
+    // all at once, while the user looks at it.
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        watched->removeEventFilter(this);
+        watched->event(event);
+        for (std::size_t i = 1; i < kScreens.size(); ++i) buildScreen(i);
+        binding_->refreshNew();
+        refreshWindowState();
+        return true;
+    }
     if (event->type() == QEvent::Resize && watched->parent() == screens_) placeOverlays();
     // A field that widened for its text widens its screen: the scroll area
     // learns of it only when asked.

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QStackedWidget;
 
 namespace krb::window {
@@ -21,6 +22,7 @@ class ColourChart;
 class FormBinding;
 class FileCommands;
 class PdfCommand;
+class ScreenBuilder;
 
 class Tkoujikeikaku : public QMainWindow {
     Q_OBJECT
@@ -61,6 +63,8 @@ protected:
 private:
     void buildMenus(const QString& settingsFile);
     QWidget* buildScreens(QWidget* parent);
+    ScreenBuilder screenBuilder();
+    QScrollArea* buildScreen(std::size_t index);  // once, when first needed
     QWidget* extraAfter(std::string_view control, QWidget* parent);
     void fillRecentFiles(QMenu* menu);
     void placeOverlays();

@@ -281,8 +281,8 @@ void ScreenBuilder::addControl(const Control& control, QWidget* row, bool firstI
     for (const Placed& p : kPlacements)
         if (p.anchor == control.name && p.how == Placement::OnLineOf)
             if (const Control* c = findControl(p.control)) inline_.push_back(c);
-    const QStringList halves = aroundBlanks(qt(control.label));
-    if (auto* box = qobject_cast<QCheckBox*>(view); box && !inline_.empty() && halves.size() == 2) {
+    const QStringList halves = inline_.empty() ? QStringList() : aroundBlanks(qt(control.label));
+    if (auto* box = qobject_cast<QCheckBox*>(view); box && halves.size() == 2) {
         box->setText(halves[0]);
         layout->addWidget(box);
         for (const Control* c : inline_) {

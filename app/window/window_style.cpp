@@ -71,10 +71,13 @@ void setFrame(QFrame* frame, const QColor& background) {
 
 void setFieldLook(QWidget* field, Screen screen) {
     if (screen != Screen::JobInfo) return;
-    QFont f;
-    f.setFamilies({gothicFamily()});
-    f.setPixelSize(kJobInfoFieldPixels);
-    field->setFont(f);
+    static const QFont font = [] {
+        QFont f;
+        f.setFamilies({gothicFamily()});
+        f.setPixelSize(kJobInfoFieldPixels);
+        return f;
+    }();
+    field->setFont(font);
 }
 
 }  // namespace krb::window::style

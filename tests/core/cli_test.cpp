@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/cli/command_line.h"
-#include "app/cli/program.h"
 #include "files/project_file.h"
 #include "files/settings_file.h"
 #include "files/text_codec.h"
@@ -40,22 +39,6 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_FALSE(parse({"job.kpl"}).headless());
     EXPECT_FALSE(parse({}).headless());
     EXPECT_TRUE(parse({"--save-settings"}).headless());
-}
-
-// The window program's malloc setting joins the user's own and leaves
-// them as they were once the window runs.
-TEST(CommandLine, WindowMallocTunableComesAndGoes) {
-    const std::string added = kWindowMallocTunable;
-    for (const char* before : {static_cast<const char*>(nullptr), "glibc.malloc.arena_max=2"}) {
-        if (before) ::setenv("GLIBC_TUNABLES", before, 1);
-        else ::unsetenv("GLIBC_TUNABLES");
-        addWindowMallocTunable();
-        EXPECT_EQ(std::getenv("GLIBC_TUNABLES"), before ? std::string(before) + ":" + added : added);
-        removeWindowMallocTunable();
-        const char* after = std::getenv("GLIBC_TUNABLES");
-        EXPECT_EQ(after ? std::string(after) : "(unset)", before ? std::string(before) : "(unset)");
-    }
-    ::unsetenv("GLIBC_TUNABLES");
 }
 
 TEST(CommandLine, RejectsBadUsage) {

@@ -1,0 +1,46 @@
+#!/bin/bash
+# The start of the window: from starting `kanrobe PROJECT.kpl` (the sample
+# job) to its window being mapped on an X server (Xvfb, no window manager),
+# against an empty Qt main window with a status bar started and timed the
+# same way. Runs are paired: each run starts the empty window, then Kanrobe;
+# the figures are medians, and the ratio is the median of the pairs' ratios.
+#   usage: bench/window_start.sh BUILD_DIR [RUNS]
+# Target: at most 1.5 times the empty window.
+set -eu
+build=${1:?usage: $0 BUILD_DIR [RUNS]}
+runs=${2:-15}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+. "$source_dir/bench/common.bash"
+timer="$build/bin/window_map_time"
+
+if [ -z "${KANROBE_BENCH_UNDER_X:-}" ]; then
+  if ! command -v xvfb-run >/dev/null; then
+    echo "window start: skipped, Xvfb is not installed (scripts/install-deps.sh)"
+    exit 0
+  fi
+  # One X server for all runs, so that its own start is not counted.
+  exec env KANROBE_BENCH_UNDER_X=1 xvfb-run -a -s "-screen 0 1400x900x24 -noreset" bash "$0" "$build" "$runs"
+fi
+
+settings=$(mktemp -d)  # the recent files the window writes stay out of the user's
+trap 'rm -rf "$settings"' EXIT
+cp "$source_dir/examples/krb.ini" "$settings/"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$settings"
+
+pair() {
+  local empty ours
+  empty=$("$timer" "$build/bin/empty_main_window")
+  ours=$("$timer" "$build/bin/kanrobe" --settings-dir "$settings" "$source_dir/examples/sample.kpl")
+  echo "$empty $ours"
+}
+pair >/dev/null  # warms the file cache
+i=0
+while [ "$i" -lt "$runs" ]; do
+  pair
+  i=$((i + 1))
+done | awk -v runs="$runs" "$awk_median"'
+  { empty[NR] = $1; ours[NR] = $2; ratio[NR] = $2 / $1 }
+  END {
+    printf "window start to mapped: empty Qt main window median %.0f ms; kanrobe sample.kpl median %.0f ms; ", median(empty, NR), median(ours, NR)
+    printf "%.2f times the empty window (median of %d paired runs)\n", median(ratio, NR), runs
+  }'
