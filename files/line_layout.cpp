@@ -23,7 +23,8 @@ long long countOf(const std::string& text, std::size_t lineNumber) {
     int count = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
     if (error != std::errc() || end != digits.data() + digits.size())
-        throw FileError("line " + std::to_string(lineNumber) + ": \"" + text + "\" is not a whole number");
+        throw ReadError("line " + std::to_string(lineNumber) + ": \"" + text + "\" is not a whole number",
+                        {ReadFault::NotWholeNumber, lineNumber, text});
     return count;
 }
 
@@ -73,8 +74,9 @@ void writeTradeBlocks(const Form& form, std::vector<std::string>& out) {
 std::string LineReader::take() {
     if (lines_.atEnd()) {
         const std::size_t read = lines_.linesTaken();
-        throw FileError(read == 0 ? "the file is empty"
-                                  : "the file ends after line " + std::to_string(read) + ", before its last value");
+        if (read == 0) throw ReadError("the file is empty", {ReadFault::Empty});
+        throw ReadError("the file ends after line " + std::to_string(read) + ", before its last value",
+                        {ReadFault::EndsEarly, read});
     }
     return lines_.take();
 }
@@ -130,11 +132,14 @@ void readLines(std::string bytes, const std::function<void(LineReader&)>& read) 
 }
 
 void readFileLines(const std::string& path, const std::function<void(LineReader&)>& read) {
-    std::string bytes = readWholeFile(path);  // its errors name the file
+    readFileLines(path, readWholeFile(path), read);  // its errors name the file
+}
+
+void readFileLines(const std::string& path, std::string bytes, const std::function<void(LineReader&)>& read) {
     try {
         readLines(std::move(bytes), read);
-    } catch (const FileError& e) {
-        throw FileError(path + ": " + e.what());
+    } catch (const ReadError& e) {
+        throw e.inFile(path);
     }
 }
 

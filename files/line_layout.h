@@ -43,7 +43,7 @@ void writeField(const Form& form, const Field& field, std::vector<std::string>& 
 void writeLinesField(const Form& form, std::string_view name, std::vector<std::string>& out);
 void writeTradeBlocks(const Form& form, std::vector<std::string>& out);
 
-// Reading: walks the lines of a file in order. Every step throws FileError
+// Reading: walks the lines of a file in order. Every step throws ReadError
 // naming the line when the file ends too early or a count line is not a
 // whole number; what was applied before stays applied.
 class LineReader {
@@ -63,7 +63,9 @@ private:
 
 // Reads the lines of a file's bytes through `read`.
 void readLines(std::string bytes, const std::function<void(LineReader&)>& read);
-// The same for the file at `path`; an error names the file.
+// The same for the bytes of the file at `path`, read here or given; an error
+// names the file.
 void readFileLines(const std::string& path, const std::function<void(LineReader&)>& read);
+void readFileLines(const std::string& path, std::string bytes, const std::function<void(LineReader&)>& read);
 
 }  // namespace krb::files
