@@ -52,9 +52,8 @@ inline constexpr const char* kCheckFolder = "保存先のフォルダーに書�
 inline constexpr const char* kSettingsSaved = "基本情報を保存しました。次の起動から読み込まれます。\n\n%1";
 inline constexpr const char* kSettingsNotRead =
     "基本情報ファイルは読み込みに失敗しています。保存すると、読めなかった内容は失われます。上書きしてよろしいですか？";
-inline constexpr const char* kProjectNotRead =
-    "プロジェクトファイルを最後まで読めませんでした。読めた行までの内容は入力に残っています。";
-inline constexpr const char* kCannotReadSettings = "設定ファイル %1 を読み込めませんでした。読めたところまでの値で続けます。";
+inline constexpr const char* kCannotReadSettings = "設定ファイル %1 を読み込めませんでした。";
+inline constexpr const char* kGoingOnWithWhatWasRead = "読めたところまでの値で続けます。";
 inline constexpr const char* kCannotSaveSettings = "設定ファイル %1 に基本情報を保存できませんでした。";
 inline constexpr const char* kUnexpectedError = "処理の途中でエラーがありました。";
 inline constexpr const char* kNoChapterTicked =
