@@ -55,7 +55,8 @@ const Cause kCauses[] = {
     {{EACCES, EPERM}, "書き込む権限がありません", "読む権限がありません"},
     {{EROFS}, "書き込む権限がありません (読み取り専用の場所です)", nullptr},
     {{ENOSPC, EDQUOT}, "空き容量がありません", nullptr},
-    {{ENOENT, ENOTDIR}, "フォルダーがありません", "ファイルがありません"},
+    {{ENOENT}, "フォルダーがありません", "ファイルがありません"},
+    {{ENOTDIR}, "保存先の途中に、フォルダーでないファイルがあります", "ファイルがありません"},
     {{EISDIR}, "同じ名前のフォルダーがあります", "ファイルではなくフォルダーです"},
     {{EFBIG}, "ファイルが大きすぎます", "ファイルが大きすぎます"},
     {{ELOOP}, "シンボリックリンクが循環しています", "シンボリックリンクが循環しています"},
@@ -65,10 +66,12 @@ const Cause kCauses[] = {
     {{ENOMEM}, "メモリーが足りません", "メモリーが足りません"},
 };
 
+// The system's code as the portable condition it stands for (an errno value).
 const Cause* causeFor(std::error_code cause) {
-    if (!cause || cause.category() != std::generic_category()) return nullptr;
+    const std::error_condition condition = cause.default_error_condition();
+    if (!cause || condition.category() != std::generic_category()) return nullptr;
     for (const Cause& c : kCauses)
-        if (std::find(c.codes.begin(), c.codes.end(), cause.value()) != c.codes.end()) return &c;
+        if (std::find(c.codes.begin(), c.codes.end(), condition.value()) != c.codes.end()) return &c;
     return nullptr;
 }
 

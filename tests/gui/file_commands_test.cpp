@@ -362,6 +362,20 @@ private slots:
         QVERIFY(files.unsaved());
     }
 
+    // The settings folder cannot be made where a file has its name.
+    void savingSettingsWhereAFileStandsInTheWaySaysWhy() {
+        krb::files::replaceWholeFile(path("taken"), "a file");
+        Form form;
+        form.strFilePath = path("taken") + "/kanrobe/";
+        auto files = commands(form);
+        QString said, details;
+        DialogScript script({acknowledge(said, details)});
+        QVERIFY(!files.saveSettings());
+        QCOMPARE(said, QString(text::kCannotSaveSettings).arg(qt(krb::files::settingsPath(form))) + "\n" +
+                           QString(text::kCause).arg("保存先の途中に、フォルダーでないファイルがあります"));
+        QVERIFY2(details.contains("is a file, not a folder"), qPrintable(details));
+    }
+
     // The causes a user can act on, in the words of the direction that failed.
     void systemCausesInJapanese() {
         using krb::window::readFailureCause;
@@ -377,6 +391,7 @@ private slots:
             {ENOSPC, "空き容量がありません", ""},
             {EDQUOT, "空き容量がありません", ""},
             {ENOENT, "フォルダーがありません", "ファイルがありません"},
+            {ENOTDIR, "保存先の途中に、フォルダーでないファイルがあります", "ファイルがありません"},
             {EINVAL, "", ""},
         };
         for (const auto& c : cases) {
@@ -384,6 +399,8 @@ private slots:
             QCOMPARE(writeFailureCause(code), qt(c.writing));
             QCOMPARE(readFailureCause(code), qt(c.reading));
         }
+        // The system's own codes count for the conditions they stand for.
+        QCOMPARE(writeFailureCause(std::error_code(ENOSPC, std::system_category())), qt("空き容量がありません"));
         // The workbook's writer keeps the file's error inside its own.
         try {
             try {
