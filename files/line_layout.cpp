@@ -23,7 +23,8 @@ long long countOf(const std::string& text, std::size_t lineNumber) {
     int count = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
     if (error != std::errc() || end != digits.data() + digits.size())
-        throw FileError("line " + std::to_string(lineNumber) + ": \"" + text + "\" is not a whole number");
+        throw ReadError("line " + std::to_string(lineNumber) + ": \"" + text + "\" is not a whole number",
+                        {ReadFault::NotWholeNumber, lineNumber, text});
     return count;
 }
 
@@ -70,16 +71,26 @@ void writeTradeBlocks(const Form& form, std::vector<std::string>& out) {
     }
 }
 
+void LineReader::needLine() const {
+    if (!lines_.atEnd()) return;
+    const std::size_t read = lines_.linesTaken();
+    if (read == 0) throw ReadError("the file is empty", {ReadFault::Empty});
+    throw ReadError("the file ends after line " + std::to_string(read) + ", before its last value",
+                    {ReadFault::EndsEarly, read});
+}
+
 std::string LineReader::take() {
-    if (lines_.atEnd()) {
-        const std::size_t read = lines_.linesTaken();
-        throw FileError(read == 0 ? "the file is empty"
-                                  : "the file ends after line " + std::to_string(read) + ", before its last value");
-    }
+    needLine();
     return lines_.take();
 }
 
+void LineReader::pass() {
+    needLine();
+    lines_.skip();
+}
+
 void LineReader::apply(Form& form, const Field& field) {
+    if (checking()) return pass();
     const std::string value = take();
     switch (field.encoding) {
     case Encoding::Text:
@@ -107,6 +118,10 @@ void LineReader::applyLinesField(Form& form, std::string_view name) {
     const std::string countLine = take();
     const long long count = countOf(countLine, lines_.linesTaken());
     const std::size_t wanted = count < 0 ? 0 : static_cast<std::size_t>(count) + 1;
+    if (checking()) {
+        for (std::size_t i = 0; i < wanted; ++i) pass();
+        return;
+    }
     std::vector<std::string> lines;
     lines.reserve(std::min(wanted, lines_.linesLeft()));  // never more than the file holds
     while (lines.size() < wanted && !lines_.atEnd()) lines.push_back(lines_.take());
@@ -129,12 +144,18 @@ void readLines(std::string bytes, const std::function<void(LineReader&)>& read) 
     read(reader);
 }
 
-void readFileLines(const std::string& path, const std::function<void(LineReader&)>& read) {
-    std::string bytes = readWholeFile(path);  // its errors name the file
+void readFileLines(const std::string& path, const std::function<void(LineReader&)>& read, Taking taking) {
+    LineDecoder lines(readWholeFile(path));  // its errors name the file
     try {
-        readLines(std::move(bytes), read);
-    } catch (const FileError& e) {
-        throw FileError(path + ": " + e.what());
+        if (taking == Taking::WholeOrNothing) {
+            LineReader check(lines, LineReader::Mode::Check);
+            read(check);
+            lines.restart();
+        }
+        LineReader reader(lines);
+        read(reader);
+    } catch (const ReadError& e) {
+        throw e.inFile(path);
     }
 }
 

@@ -43,12 +43,14 @@ void writeField(const Form& form, const Field& field, std::vector<std::string>& 
 void writeLinesField(const Form& form, std::string_view name, std::vector<std::string>& out);
 void writeTradeBlocks(const Form& form, std::vector<std::string>& out);
 
-// Reading: walks the lines of a file in order. Every step throws FileError
+// Reading: walks the lines of a file in order. Every step throws ReadError
 // naming the line when the file ends too early or a count line is not a
-// whole number; what was applied before stays applied.
+// whole number; what was applied before stays applied. A reader that only
+// checks walks the lines as reading them would, and changes no input.
 class LineReader {
 public:
-    explicit LineReader(LineDecoder& lines) : lines_(lines) {}
+    enum class Mode { Apply, Check };
+    explicit LineReader(LineDecoder& lines, Mode mode = Mode::Apply) : lines_(lines), mode_(mode) {}
 
     void apply(Form& form, const Field& field);
     void applyAll(Form& form, const std::vector<Field>& fields);
@@ -56,14 +58,23 @@ public:
     void applyTradeBlocks(Form& form);
 
 private:
+    void needLine() const;  // throws, naming the line, at the end of the file
     std::string take();
+    void pass();            // a line not needed
+    bool checking() const { return mode_ == Mode::Check; }
 
     LineDecoder& lines_;
+    Mode mode_;
 };
+
+// How much of a file the inputs take: the values as far as the file can be
+// read, or all of them only when it can be read to its end.
+enum class Taking { AsFarAsItGoes, WholeOrNothing };
 
 // Reads the lines of a file's bytes through `read`.
 void readLines(std::string bytes, const std::function<void(LineReader&)>& read);
 // The same for the file at `path`; an error names the file.
-void readFileLines(const std::string& path, const std::function<void(LineReader&)>& read);
+void readFileLines(const std::string& path, const std::function<void(LineReader&)>& read,
+                   Taking taking = Taking::AsFarAsItGoes);
 
 }  // namespace krb::files

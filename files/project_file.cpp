@@ -103,8 +103,10 @@ void readProject(Form& form, std::string bytes) {
     readLines(std::move(bytes), [&](LineReader& reader) { readProjectLines(reader, form); });
 }
 
+// What a damaged file would leave half read never reaches the job, nor a
+// later save of it.
 void Button2Click(Form& form) {
-    readFileLines(form.FileName, [&](LineReader& reader) { readProjectLines(reader, form); });
+    readFileLines(form.FileName, [&](LineReader& reader) { readProjectLines(reader, form); }, Taking::WholeOrNothing);
 }
 
 SavePaths savePaths(const Form& form, const std::string& chosenPath) {

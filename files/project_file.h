@@ -17,11 +17,12 @@ std::vector<std::string> projectLines(const Form& form);
 const std::vector<std::string>& projectInputs();
 // Reads the bytes of a project file into the inputs in file order. The first
 // error ends the reader at once: the inputs set so far keep their new values
-// and FileError names the line and what was wrong with it.
+// and ReadError names the line and what was wrong with it.
 void readProject(Form& form, std::string bytes);
 
 // Button2Click: reads the file named by form.FileName into the inputs, as
-// readProject does; the error names the file too.
+// readProject does, but only a file that can be read to its end: one that
+// cannot changes no input, and its ReadError names the file too.
 void Button2Click(Form& form);
 
 // Where Save writes for a path chosen in the save dialog.
@@ -39,7 +40,6 @@ void saveProjectAs(Form& form, const std::string& chosenPath);
 
 // For the open and save dialogs of the window.
 inline constexpr std::string_view kProjectFilter = "kpl|*.kpl";
-inline constexpr std::string_view kOpenConfirmation = "作業中のデーターが消失します。開いてよろしいですか？";
 // The file-name part (after the last backslash, slash or colon) of
 // "施工計画書【" + Edit55 + "】"; empty when Edit55 is empty.
 std::string suggestedFileName(const Form& form);

@@ -58,7 +58,8 @@ void makeFolder(const std::string& folder) {
     if (!ec) return;
     const fs::path taken = takenOnTheWay(path);
     throw FileError("Cannot make the folder " + folder + " for " + std::string(kSettingsFileName) + ": " +
-                    (taken.empty() ? ec.message() : platform::utf8Path(taken) + " is a file, not a folder"));
+                        (taken.empty() ? ec.message() : platform::utf8Path(taken) + " is a file, not a folder"),
+                    folder, taken.empty() ? ec : std::make_error_code(std::errc::not_a_directory));
 }
 
 }  // namespace

@@ -37,7 +37,18 @@ LineDecoder::LineDecoder(std::string bytes) : bytes_(std::move(bytes)) {
         encoding_ = Encoding::Utf16Be;
         next_ = kUtf16BeBom.size();
     }
+    first_ = next_;
     for (std::size_t at = next_; at < bytes_.size(); at = lineEnd(at).second) ++total_;
+}
+
+void LineDecoder::skip() {
+    next_ = lineEnd(next_).second;
+    ++taken_;
+}
+
+void LineDecoder::restart() {
+    next_ = first_;
+    taken_ = 0;
 }
 
 char32_t LineDecoder::unitAt(std::size_t at) const {

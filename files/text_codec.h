@@ -26,6 +26,10 @@ public:
     bool atEnd() const { return next_ >= bytes_.size(); }
     // The next line; call only before the end.
     std::string take();
+    // Passes over the next line without decoding it; call only before the end.
+    void skip();
+    // Back to the first line.
+    void restart();
     std::size_t linesTaken() const { return taken_; }
     std::size_t linesLeft() const { return total_ - taken_; }
 
@@ -38,7 +42,7 @@ private:
 
     std::string bytes_;
     Encoding encoding_ = Encoding::Windows31J;
-    std::size_t next_ = 0;
+    std::size_t first_ = 0, next_ = 0;  // after the byte-order mark; the next line
     std::size_t taken_ = 0, total_ = 0;
 };
 

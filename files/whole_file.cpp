@@ -15,18 +15,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FileError cannotOpen(const std::string& path, const std::string& reason) {
-    return FileError("Cannot open " + path + ": " + reason);
+ReadError cannotOpen(const std::string& path, ReadFault fault, const std::string& reason) {
+    return ReadError("Cannot open " + path + ": " + reason, {fault}, path);
 }
-FileError cannotOpen(const std::string& path, int error) { return cannotOpen(path, std::strerror(error)); }
-
-const std::string kTooLarge = "the file is larger than " + std::to_string(kLargestFileBytes >> 20) + " MB";
+ReadError cannotOpen(const std::string& path, int error, const std::string& verb = "open") {
+    return ReadError("Cannot " + verb + " " + path + ": " + std::strerror(error), {ReadFault::Refused}, path,
+                     std::error_code(error, std::generic_category()));
+}
+ReadError tooLarge(const std::string& path) {
+    return cannotOpen(path, ReadFault::TooLarge,
+                      "the file is larger than " + std::to_string(kLargestFileBytes >> 20) + " MB");
+}
 
 // Refuses all but a regular file of a sane size.
 void checkKind(const std::string& path, fs::file_type type, std::uintmax_t size) {
-    if (type == fs::file_type::directory) throw cannotOpen(path, "it is a folder, not a file");
-    if (type != fs::file_type::regular) throw cannotOpen(path, "it is not a regular file");
-    if (size > kLargestFileBytes) throw cannotOpen(path, kTooLarge);
+    if (type == fs::file_type::directory) throw cannotOpen(path, ReadFault::Folder, "it is a folder, not a file");
+    if (type != fs::file_type::regular) throw cannotOpen(path, ReadFault::NotRegularFile, "it is not a regular file");
+    if (size > kLargestFileBytes) throw tooLarge(path);
 }
 
 }  // namespace
@@ -54,11 +59,11 @@ std::string readWholeFile(const std::string& path) {
     char buffer[1 << 16];
     try {
         while (const std::size_t got = file->read(buffer, sizeof buffer)) {
-            if (bytes.size() + got > kLargestFileBytes) throw cannotOpen(path, kTooLarge);  // it grew
+            if (bytes.size() + got > kLargestFileBytes) throw tooLarge(path);  // it grew
             bytes.append(buffer, got);
         }
     } catch (const std::system_error& e) {
-        throw FileError("Cannot read " + path + ": " + e.code().message());
+        throw cannotOpen(path, e.code().value(), "read");
     }
     return bytes;
 }

@@ -12,7 +12,7 @@ namespace krb::files {
 // Far beyond any job, small enough that reading never exhausts memory.
 inline constexpr std::size_t kLargestFileBytes = std::size_t(256) << 20;
 
-// The bytes of a regular file. Throws FileError naming the path and what is
+// The bytes of a regular file. Throws ReadError naming the path and what is
 // wrong: missing, unreadable, a folder, not a regular file (a FIFO or a
 // device, never read, so nothing waits or runs without end) or larger than
 // kLargestFileBytes.

@@ -1,6 +1,7 @@
 #include "print/pdf_export.h"
 
 #include <cctype>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -123,16 +124,17 @@ void exportPdf(sheet::Workbook& workbook, const std::string& pdfPath, const PdfO
                                                       kLibreOfficePackage);
     // Refused now rather than after LibreOffice has run for many seconds; the
     // final replace still reports what changes in between.
+    // The file's error stays within, for a caller that words its cause.
     try {
         storage::checkReplaceable(pdfPath);
     } catch (const storage::FileError& e) {
-        throw PdfError(PdfFailure::CannotWrite, e.what());
+        std::throw_with_nested(PdfError(PdfFailure::CannotWrite, e.what()));
     }
     const std::string pdf = convert(libreOffice, *prepare(workbook, options), options, pdfPath);
     try {
         files::replaceWholeFile(pdfPath, pdf);
     } catch (const std::exception& e) {
-        throw PdfError(PdfFailure::CannotWrite, e.what());
+        std::throw_with_nested(PdfError(PdfFailure::CannotWrite, e.what()));
     }
 }
 

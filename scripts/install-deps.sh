@@ -12,7 +12,7 @@ PACKAGES="
   fonts-noto-cjk fonts-dejavu-core
   libreoffice-calc-nogui poppler-utils fontconfig
   fonts-ipafont-mincho fonts-ipafont-gothic
-  xvfb xauth libxcb1-dev
+  xvfb xauth libxcb1-dev openbox
   time
 "
 

@@ -2,7 +2,7 @@
 # Pictures of every screen of the main window with the sample job, of
 # other-equipment mode and of the colour chart, as a virtual X server shows
 # them:
-#   FOLDER/1366x768@1.25/  a laptop screen at 125 % scaling
+#   FOLDER/1366x768@1.25/  a laptop screen at 125 % scaling (screen.png: all of it)
 #   FOLDER/1920x1080@2/    a full HD screen at 200 % scaling
 #   docs/images/           the window at its design size, for the user's guide
 #   scripts/screenshots.sh build/bin/kanrobe out/screenshots
@@ -27,13 +27,25 @@ mkdir -p "$work/.config/kanrobe"
 cp "$source_dir/examples/krb.ini" "$work/.config/kanrobe/"
 cp "$source_dir/examples/sample.kpl" "$work/"
 
+# Under a window manager (openbox) where there is one, so that the pictures
+# show the window's frame and title bar as a desktop does; the first picture
+# is the whole screen.
 shoot() {  # SCREEN SCALE OUTPUT
   mkdir -p "$3"
-  HOME="$work" XDG_CONFIG_HOME= KANROBE_SCREENSHOT_DIR="$3" QT_SCALE_FACTOR="$2" \
-    xvfb-run -a -s "-screen 0 ${1}x24" "$binary" "$work/sample.kpl"
-  echo "$3: $(ls "$3" | wc -l) pictures at ${1}, scale $2"
+  if command -v openbox >/dev/null; then
+    set -- "$@" openbox --startup 'sh -c "\"$KANROBE_BINARY\" \"$KANROBE_JOB\"; openbox --exit"'
+  else
+    set -- "$@" "$binary" "$work/sample.kpl"
+  fi
+  screen=$1 scale=$2 output=$3
+  shift 3
+  HOME="$work" XDG_CONFIG_HOME= KANROBE_SCREENSHOT_DIR="$output" QT_SCALE_FACTOR="$scale" \
+    KANROBE_BINARY="$binary" KANROBE_JOB="$work/sample.kpl" \
+    xvfb-run -a -s "-screen 0 ${screen}x24" "$@"
+  echo "$output: $(ls "$output" | wc -l) pictures at ${screen}, scale $scale"
 }
 
 shoot 1366x768 1.25 "$folder/1366x768@1.25"
 shoot 1920x1080 2 "$folder/1920x1080@2"
 shoot 1366x900 1 "$source_dir/docs/images"
+rm -f "$source_dir/docs/images/screen.png"  # the guide shows the window alone

@@ -4,10 +4,13 @@
 
 namespace krb::storage {
 
-FileError cannotWrite(const std::string& path, int error) { return cannotWrite(path, std::strerror(error)); }
+FileError cannotWrite(const std::string& path, int error) {
+    return FileError("Cannot write " + path + ": " + std::strerror(error), path,
+                     std::error_code(error, std::generic_category()));
+}
 
 FileError cannotWrite(const std::string& path, const std::string& reason) {
-    return FileError("Cannot write " + path + ": " + reason);
+    return FileError("Cannot write " + path + ": " + reason, path);
 }
 
 }  // namespace krb::storage

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
 #include <xlsxwriter.h>
@@ -182,7 +183,7 @@ void writeXlsx(const EngineWorkbook& book, const std::string& path) {
     try {
         storage::replaceFile(path, [&](const std::string& temporaryPath) { writeFile(book, temporaryPath, path); });
     } catch (const storage::FileError& e) {
-        throw sheet::SheetError(e.what());
+        std::throw_with_nested(sheet::SheetError(e.what()));  // the file's error within, for its cause
     }
 }
 

@@ -1,13 +1,15 @@
 #include "app/window/file_commands.h"
 
-#include <QMessageBox>
-
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
+#include <algorithm>
 
 #include "app/window/messages.h"
+#include "app/window/output_name.h"
 #include "app/window/qt_text.h"
 #include "app/window/save_dialog.h"
 #include "app/window/window_texts.h"
@@ -24,6 +26,13 @@ const QString kRecentKey = "recentFiles";
 QString startPath(const std::string& folder, const std::string& fileName) { return qt(folder + fileName); }
 
 QString fileNameOf(const std::string& path) { return QFileInfo(qt(path)).fileName(); }
+
+// The name the save dialog proposes, short enough that the project file and
+// the backup Save makes of it both fit.
+std::string proposedProjectName(const Form& form) {
+    const files::SavePaths added = files::savePaths(form, "");  // what Save adds to the name chosen
+    return fittingName(files::suggestedFileName(form), std::max(added.mainPath.size(), added.backupPath.size()));
+}
 
 }  // namespace
 
@@ -43,22 +52,32 @@ void FileCommands::keepingSavedState(const std::function<void()>& change) {
     if (wasSaved) markSaved();
 }
 
-// Open asks while the modified flag is set, and also when the job has unsaved
-// changes that did not set it (a trade block, a list typed into).
-bool FileCommands::confirmDiscard() const {
-    if (form_.kidou != 1 && !unsaved()) return true;
-    return askYesNo(window_, qt(files::kOpenConfirmation));
+bool FileCommands::offerToSave() {
+    if (!unsaved()) return true;
+    QMessageBox box(QMessageBox::Warning, text::kWindowCaption, QString(text::kAskSaveChanges).arg(jobName()),
+                    QMessageBox::NoButton, window_);
+    box.setInformativeText(text::kUnsavedLost);
+    QPushButton* saveButton = box.addButton(text::kSave, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(text::kDontSave, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(text::kCancel, QMessageBox::RejectRole);
+    box.setDefaultButton(saveButton);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == saveButton) return save();
+    return box.clickedButton() == discard;
 }
 
+QString FileCommands::jobName() const { return projectPath_.empty() ? QString(text::kNewJob) : fileNameOf(projectPath_); }
+
 bool FileCommands::open() {
-    if (!confirmDiscard()) return false;
+    if (!offerToSave()) return false;
     const std::string suggested = files::suggestedFileName(form_);
     openDialogFileName_ = suggested;
     const QString chosen = QFileDialog::getOpenFileName(
         window_, QString(), startPath(files::initialFolder(form_.FileName), suggested), text::kProjectFilter);
     if (chosen.isEmpty()) return false;
     openDialogFileName_ = chosen.toStdString();
-    return readProject(openDialogFileName_);
+    return readProject(openDialogFileName_, text::kJobKept);
 }
 
 bool FileCommands::openRecent(const QString& path) {
@@ -68,35 +87,31 @@ bool FileCommands::openRecent(const QString& path) {
         emit stateChanged();
         return false;
     }
-    if (!confirmDiscard()) return false;
-    return readProject(path.toStdString());
+    if (!offerToSave()) return false;
+    return readProject(path.toStdString(), text::kJobKept);
 }
 
-// A damaged file is not taken as the job's file: Save then asks where,
-// rather than writing the partly read job over it.
-bool FileCommands::readProject(const std::string& path) {
+// Only a file read to its end becomes the job; otherwise the job, its file
+// name included, stays as it was, and `outcome` says so after the cause.
+bool FileCommands::readProject(const std::string& path, const char* outcome) {
+    const std::string before = form_.FileName;
     form_.FileName = path;
-    if (!readProjectFile()) {
-        markSaved();
+    try {
+        files::Button2Click(form_);
+    } catch (const files::FileError& e) {
+        form_.FileName = before;
+        showError(window_, QString(text::kCannotOpen).arg(QDir::toNativeSeparators(qt(path))) + "\n" +
+                               readFailureText(e) + "\n" + outcome, e);
         return false;
     }
-    adopt(path);
+    adopt(QFileInfo(qt(path)).absoluteFilePath().toStdString());
     return true;
 }
 
-bool FileCommands::readProjectFile() {
-    try {
-        files::Button2Click(form_);
-        return true;
-    } catch (const files::FileError& e) {
-        QMessageBox::warning(window_, window_->windowTitle(), QString(text::kProjectNotRead) + "\n\n" + qt(e.what()));
-        return false;
-    }
-}
-
-void FileCommands::openedFromCommandLine(const std::string& path, bool readWhole) {
-    if (readWhole) adopt(QFileInfo(qt(path)).absoluteFilePath().toStdString());
-    else markSaved();
+void FileCommands::openFromCommandLine(const std::string& path) {
+    readProject(path, text::kNewJobInstead);
+    readSettings();
+    markSaved();  // the settings' values are the job's as it opens
 }
 
 // The job is now this project file, as it stands.
@@ -138,7 +153,7 @@ bool FileCommands::save() {
         return writeTo(projectPath_);
     // As the program always did: the dialog starts from the open dialog's name.
     form_.FileName = openDialogFileName_;
-    return saveWithDialog(startPath(files::initialFolder(form_.FileName), files::suggestedFileName(form_)));
+    return saveWithDialog(files::initialFolder(form_.FileName));
 }
 
 bool FileCommands::saveAs() {
@@ -146,13 +161,12 @@ bool FileCommands::saveAs() {
         showInformation(window_, text::kJobNameNeeded);
         return false;
     }
-    const std::string folder = files::initialFolder(projectPath_.empty() ? openDialogFileName_ : projectPath_);
-    return saveWithDialog(startPath(folder, files::suggestedFileName(form_)));
+    return saveWithDialog(files::initialFolder(projectPath_.empty() ? openDialogFileName_ : projectPath_));
 }
 
-bool FileCommands::saveWithDialog(const QString& start) {
+bool FileCommands::saveWithDialog(const std::string& folder) {
     const SaveAnswer answer = askWhereToSave(
-        window_, {start, text::kProjectFilter, [this](const QString& chosen) {
+        window_, {startPath(folder, proposedProjectName(form_)), text::kProjectFilter, [this](const QString& chosen) {
                       return qt(files::savePaths(form_, chosen.toStdString()).mainPath);
                   }});
     return !answer.cancelled() && writeTo(answer.chosen.toStdString());
@@ -161,15 +175,22 @@ bool FileCommands::saveWithDialog(const QString& start) {
 // Writes the project file and its dated backup as if `chosenPath` had been
 // chosen in the save dialog.
 bool FileCommands::writeTo(const std::string& chosenPath) {
-    const std::string written = files::savePaths(form_, chosenPath).mainPath;
+    const files::SavePaths paths = files::savePaths(form_, chosenPath);
     try {
         files::saveProjectAs(form_, chosenPath);
     } catch (const std::exception& e) {
-        showError(window_, QString(text::kCannotSave).arg(fileNameOf(written)) + "\n" + text::kCheckFolder, e);
-        return false;
+        // The message names the file that failed; when only the backup did,
+        // the job is saved in its project file all the same.
+        const auto* file = dynamic_cast<const files::FileError*>(&e);
+        const bool backupOnly = file && file->path() == paths.backupPath;
+        showError(window_,
+                  QString(text::kCannotSave).arg(fileNameOf(backupOnly ? paths.backupPath : paths.mainPath)) + "\n" +
+                      writeFailureText(e),
+                  e);
+        if (!backupOnly) return false;
     }
-    adopt(written);
-    emit saved(qt(written));
+    adopt(paths.mainPath);
+    emit saved(qt(paths.mainPath));
     return true;
 }
 
@@ -182,7 +203,10 @@ bool FileCommands::readSettings() {
         settingsUnread_ = true;
         if (e.what() != settingsErrorShown_) {  // read again after an open: said already
             settingsErrorShown_ = e.what();
-            showError(window_, QString(text::kCannotReadSettings).arg(qt(files::settingsPath(form_))), e);
+            showError(window_,
+                      QString(text::kCannotReadSettings).arg(QDir::toNativeSeparators(qt(files::settingsPath(form_)))) +
+                          "\n" + readFailureText(e) + "\n" + text::kGoingOnWithWhatWasRead,
+                      e);
         }
         return false;
     }
@@ -197,7 +221,7 @@ bool FileCommands::saveSettings() {
     try {
         files::Button79Click(form_);
     } catch (const std::exception& e) {
-        showError(window_, QString(text::kCannotSaveSettings).arg(path) + "\n" + text::kCheckFolder, e);
+        showError(window_, QString(text::kCannotSaveSettings).arg(path) + "\n" + writeFailureText(e), e);
         return false;
     }
     settingsUnread_ = false;

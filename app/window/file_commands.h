@@ -26,8 +26,11 @@ public:
     // The recent files are kept in `windowSettingsFile` (beside krb.ini).
     FileCommands(Form& form, QWidget* window, QString windowSettingsFile);
 
-    // Each returns whether it did what was asked; a question answered No, a
-    // cancelled dialog or a failure that it has shown return false.
+    // Each returns whether it did what was asked; a question answered
+    // キャンセル, a cancelled dialog or a failure that it has shown return false.
+    // A project file that cannot be read to its end is not opened: the job
+    // stays as it was, and a message names the file and the line where
+    // reading stopped.
     bool open();                            // N2Click
     bool openRecent(const QString& path);
     bool save();                            // N3Click: the open project file, else as chosen in the dialog
@@ -36,14 +39,19 @@ public:
     // Button3Click; shows a read error once and goes on. A later saveSettings
     // asks before it replaces a file that was not read to its end.
     bool readSettings();
-    // Button2Click on form.FileName. A file that cannot be read to its end
-    // shows a warning naming the file and line; what was read stays.
-    bool readProjectFile();
-    // After the command-line open has read `path`.
-    void openedFromCommandLine(const std::string& path, bool readWhole);
+    // The command-line open: the project file, then the settings file again.
+    // A project file that cannot be read to its end leaves the new job (新規).
+    void openFromCommandLine(const std::string& path);
+
+    // Before the job makes way for another or the window closes: when it has
+    // unsaved changes, asks 保存, 保存しない or キャンセル. True when the job
+    // may go (saved, or not to be saved).
+    bool offerToSave();
 
     // The project file the job was last saved to or opened from; empty for a new job.
     const std::string& projectPath() const { return projectPath_; }
+    // The project file's name, or 新規 for a job not saved yet.
+    QString jobName() const;
     // Whether the job differs from what was last saved or opened (or from the
     // start, for a new job).
     bool unsaved() const;
@@ -67,10 +75,9 @@ signals:
 private:
     bool settingsUnread_ = false;
     std::string settingsErrorShown_;  // a read error is shown once, not again after an open
-    bool confirmDiscard() const;
     bool writeTo(const std::string& chosenPath);
-    bool saveWithDialog(const QString& startPath);
-    bool readProject(const std::string& path);
+    bool saveWithDialog(const std::string& folder);
+    bool readProject(const std::string& path, const char* outcome);
     void adopt(const std::string& path);
     void editRecentFiles(const std::function<void(QStringList&)>& edit);
 

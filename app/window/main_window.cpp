@@ -192,15 +192,9 @@ void Tkoujikeikaku::fillRecentFiles(QMenu* menu) {
     if (recent.isEmpty()) menu->addAction(text::kNoRecentFiles)->setEnabled(false);
 }
 
-// The project file's name, or 新規 for a job not saved yet.
-QString Tkoujikeikaku::jobName() const {
-    const std::string& path = files_->projectPath();
-    return path.empty() ? QString(text::kNewJob) : QFileInfo(qt(path)).fileName();
-}
-
 void Tkoujikeikaku::refreshTitle() {
     titlePending_ = false;
-    setWindowTitle(QString("%1[*] - %2").arg(jobName(), text::kWindowCaption));
+    setWindowTitle(QString("%1[*] - %2").arg(files_->jobName(), text::kWindowCaption));
     setWindowModified(files_->unsaved());
 }
 
@@ -392,26 +386,17 @@ void Tkoujikeikaku::saveAs() { guarded([this] { files_->saveAs(); }); }
 void Tkoujikeikaku::Button4Click() { guarded([this] { files_->saveSettings(); }); }
 
 void Tkoujikeikaku::openFromCommandLine(const std::string& projectFile) {
-    form_->FileName = projectFile;
-    form_->Button1Click();
-    bool readWhole = false;
-    guarded([&] { readWhole = files_->readProjectFile(); });
-    guarded([this] { files_->readSettings(); });
-    files_->openedFromCommandLine(projectFile, readWhole);
+    guarded([&] {
+        form_->Button1Click();
+        files_->openFromCommandLine(projectFile);
+    });
 }
 
 void Tkoujikeikaku::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    // On a screen smaller than the form the window fits the screen, and the screens scroll.
-    if (QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        const QRect frame = frameGeometry();
-        const QSize decorations = frame.size() - size();
-        resize(size().boundedTo(available.size() - decorations));
-        move(available.center() - QRect(QPoint(), frameGeometry().size()).center());
-    }
+    fitToScreen();
     placeOverlays();
     windowHandle()->installEventFilter(this);  // builds the other screens once this one is on screen
     // The window is on screen before the file is read.
@@ -420,21 +405,33 @@ void Tkoujikeikaku::showEvent(QShowEvent* event) {
     emit firstShown();
 }
 
-// Closing asks about changes not yet saved: 保存, 保存しない or キャンセル.
+// The window manager's frame is known once it has framed the window, which
+// it moves into the frame.
+void Tkoujikeikaku::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (shownOnce_ && !framed_ && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        framed_ = true;
+        fitToScreen();
+    }
+}
+
+// The window, frame and title bar to status bar, within the screen's
+// available area and centred on it: on a screen smaller than the form it is
+// smaller, and the screens scroll.
+void Tkoujikeikaku::fitToScreen() {
+    QScreen* screen = this->screen();
+    if (!screen || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(size().boundedTo(available.size().shrunkBy(frame)));
+    move(available.center() - QRect(QPoint(), size().grownBy(frame)).center());
+}
+
+// Closing asks about changes not yet saved, as opening another job does.
 void Tkoujikeikaku::closeEvent(QCloseEvent* event) {
-    if (!files_->unsaved()) return event->accept();
-    QMessageBox box(QMessageBox::Warning, text::kWindowCaption, QString(text::kAskSaveChanges).arg(jobName()),
-                    QMessageBox::NoButton, this);
-    box.setInformativeText(text::kUnsavedLost);
-    QPushButton* save = box.addButton(text::kSave, QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(text::kDontSave, QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(text::kCancel, QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    bool saved = false;
-    if (box.clickedButton() == save) guarded([&] { saved = files_->save(); });
-    if (box.clickedButton() == discard || saved) event->accept();
+    bool mayClose = false;
+    guarded([&] { mayClose = files_->offerToSave(); });
+    if (mayClose) event->accept();
     else event->ignore();
 }
 

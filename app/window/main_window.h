@@ -57,6 +57,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,9 +69,9 @@ private:
     QWidget* extraAfter(std::string_view control, QWidget* parent);
     void fillRecentFiles(QMenu* menu);
     void placeOverlays();
+    void fitToScreen();
     void refreshWindowState();
     void refreshTitle();
-    QString jobName() const;
     QString exportFolder() const;
     // Runs a handler; an error that escapes it shows in the standard error box.
     template <class Handler>
@@ -85,6 +86,7 @@ private:
     ColourChart* colourChart_ = nullptr;
     std::array<QWidget*, 2> tradeBlocks_{};
     bool shownOnce_ = false;
+    bool framed_ = false;  // fitted to the screen with the window manager's frame
     bool titlePending_ = false;
     std::string commandLineFile_;
 };

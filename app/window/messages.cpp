@@ -5,8 +5,14 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <algorithm>
+#include <cerrno>
+#include <initializer_list>
 
+#include "app/window/qt_text.h"
 #include "app/window/window_texts.h"
+#include "files/file_error.h"
+#include "files/whole_file.h"
 
 namespace krb::window {
 
@@ -36,4 +42,83 @@ bool askYesNo(QWidget* parent, const QString& text) {
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
+namespace {
+
+// The causes a user can act on, in the words of each direction.
+struct Cause {
+    std::initializer_list<int> codes;
+    const char* writing;
+    const char* reading;
+};
+const Cause kCauses[] = {
+    {{ENAMETOOLONG}, "ファイル名が長すぎます", "ファイル名が長すぎます"},
+    {{EACCES, EPERM}, "書き込む権限がありません", "読む権限がありません"},
+    {{EROFS}, "書き込む権限がありません (読み取り専用の場所です)", nullptr},
+    {{ENOSPC, EDQUOT}, "空き容量がありません", nullptr},
+    {{ENOENT}, "フォルダーがありません", "ファイルがありません"},
+    {{ENOTDIR}, "保存先の途中に、フォルダーでないファイルがあります", "ファイルがありません"},
+    {{EISDIR}, "同じ名前のフォルダーがあります", "ファイルではなくフォルダーです"},
+    {{EFBIG}, "ファイルが大きすぎます", "ファイルが大きすぎます"},
+    {{ELOOP}, "シンボリックリンクが循環しています", "シンボリックリンクが循環しています"},
+    {{EBUSY, ETXTBSY}, "ファイルが使用中です", "ファイルが使用中です"},
+    {{EIO}, "ディスクの読み書きでエラーがありました", "ディスクの読み書きでエラーがありました"},
+    {{EMFILE, ENFILE}, "開いているファイルが多すぎます", "開いているファイルが多すぎます"},
+    {{ENOMEM}, "メモリーが足りません", "メモリーが足りません"},
+};
+
+// The system's code as the portable condition it stands for (an errno value).
+const Cause* causeFor(std::error_code cause) {
+    const std::error_condition condition = cause.default_error_condition();
+    if (!cause || condition.category() != std::generic_category()) return nullptr;
+    for (const Cause& c : kCauses)
+        if (std::find(c.codes.begin(), c.codes.end(), condition.value()) != c.codes.end()) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+QString writeFailureCause(std::error_code cause) {
+    const Cause* c = causeFor(cause);
+    return c ? QString(c->writing) : QString();
+}
+
+QString readFailureCause(std::error_code cause) {
+    const Cause* c = causeFor(cause);
+    return c && c->reading ? QString(c->reading) : QString();
+}
+
+std::error_code systemCause(const std::exception& error) {
+    if (const auto* file = dynamic_cast<const files::FileError*>(&error); file && file->cause()) return file->cause();
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& inner) {
+        return systemCause(inner);
+    } catch (...) {
+    }
+    return {};
+}
+
+QString writeFailureText(const std::exception& error) {
+    const QString cause = writeFailureCause(systemCause(error));
+    return cause.isEmpty() ? QString(text::kCheckFolder) : QString(text::kCause).arg(cause);
+}
+
+QString readFailureText(const std::exception& error) {
+    const auto* read = dynamic_cast<const files::ReadError*>(&error);
+    const files::ReadFailure failure = read ? read->failure() : files::ReadFailure{};
+    auto cause = [](const QString& cause) { return QString(text::kCause).arg(cause); };
+    switch (failure.fault) {
+    case files::ReadFault::Refused: {
+        const QString system = readFailureCause(systemCause(error));
+        return system.isEmpty() ? QString(text::kSeeDetails) : cause(system);
+    }
+    case files::ReadFault::Folder: return cause(text::kIsFolder);
+    case files::ReadFault::NotRegularFile: return cause(text::kNotRegularFile);
+    case files::ReadFault::TooLarge: return cause(QString(text::kTooLarge).arg(files::kLargestFileBytes >> 20));
+    case files::ReadFault::Empty: return text::kFileEmpty;
+    case files::ReadFault::EndsEarly: return QString(text::kEndsEarly).arg(failure.line);
+    case files::ReadFault::NotWholeNumber: return QString(text::kNotWholeNumber).arg(failure.line).arg(qt(failure.value));
+    }
+    return text::kSeeDetails;
+}
 }  // namespace krb::window

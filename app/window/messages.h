@@ -5,6 +5,7 @@
 #include <QString>
 #include <exception>
 #include <string_view>
+#include <system_error>
 
 class QCoreApplication;
 class QWidget;
@@ -21,5 +22,22 @@ void showError(QWidget* parent, const QString& text, const std::exception& error
 void showInformation(QWidget* parent, const QString& text);
 // A warning with はい and いいえ; true for はい. No is the default button.
 bool askYesNo(QWidget* parent, const QString& text);
+
+// Why a file could not be written, or read, in Japanese, for the system's
+// reason (an errno value): "ファイル名が長すぎます" for ENAMETOOLONG,
+// "書き込む権限がありません" for EACCES, ...; empty for one it has no words for.
+QString writeFailureCause(std::error_code cause);
+QString readFailureCause(std::error_code cause);
+// The system's reason an error carries (a file error's, also one nested in
+// another error); empty when it carries none.
+std::error_code systemCause(const std::exception& error);
+
+// Why a file could not be written, as a sentence: "原因: 空き容量がありません。",
+// or where the system gave no cause to name, the advice to check the folder
+// and the disk.
+QString writeFailureText(const std::exception& error);
+// Why a file could not be read, as a sentence: the system's reason, or what
+// stopped the reader and on which line ("42 行目でファイルが終わっていて…").
+QString readFailureText(const std::exception& error);
 
 }  // namespace krb::window

@@ -1,12 +1,14 @@
 #include "app/window/output_name.h"
 
+#include <algorithm>
+
 namespace krb {
 
 namespace {
 
 constexpr std::string_view kPrefix = "施工計画書【";
-constexpr std::string_view kSuffix = "】.xlsx";
-constexpr std::size_t kMaxFileNameBytes = 255;
+constexpr std::string_view kClose = "】";
+constexpr std::string_view kWorkbookExtension = ".xlsx";
 
 bool unfitForFileName(unsigned char c) {
     return c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(char(c)) != std::string_view::npos;
@@ -16,17 +18,20 @@ bool continuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
 
-std::string workbookFileName(std::string_view jobName) {
-    std::string name;
-    for (const char c : jobName) name += unfitForFileName(static_cast<unsigned char>(c)) ? '_' : c;
+std::string fittingName(std::string_view name, std::size_t endingBytes) {
+    const std::size_t room = kLongestFileName - std::min(endingBytes, kLongestFileName);
+    if (name.size() <= room) return std::string(name);
+    const std::string_view close = name.ends_with(kClose) ? kClose : std::string_view();
+    std::size_t cut = room - std::min(close.size(), room);
+    while (cut > 0 && continuationByte(static_cast<unsigned char>(name[cut]))) --cut;
+    return std::string(name.substr(0, cut)) + std::string(close);
+}
 
-    const std::size_t room = kMaxFileNameBytes - kPrefix.size() - kSuffix.size();
-    if (name.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && continuationByte(static_cast<unsigned char>(name[cut]))) --cut;
-        name.resize(cut);
-    }
-    return std::string(kPrefix) + name + std::string(kSuffix);
+std::string workbookFileName(std::string_view jobName) {
+    std::string name(kPrefix);
+    for (const char c : jobName) name += unfitForFileName(static_cast<unsigned char>(c)) ? '_' : c;
+    name += kClose;
+    return fittingName(name, kWorkbookExtension.size()) + std::string(kWorkbookExtension);
 }
 
 }  // namespace krb

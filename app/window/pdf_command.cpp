@@ -38,8 +38,11 @@ std::optional<QString> failureText(const print::PdfError& error, const QString& 
     switch (error.failure()) {
     case print::PdfFailure::NoLibreOffice:
         return QStringLiteral("PDFに変換するには LibreOffice が必要です。パッケージ %1 をインストールしてください。").arg(package);
-    case print::PdfFailure::CannotWrite:
-        return QString(text::kCannotSave).arg(QFileInfo(pdfPath).fileName()) + kWhyInDetails;
+    case print::PdfFailure::CannotWrite: {
+        const QString cause = writeFailureCause(systemCause(error));
+        return QString(text::kCannotSave).arg(QFileInfo(pdfPath).fileName()) +
+               (cause.isEmpty() ? kWhyInDetails : "\n" + QString(text::kCause).arg(cause));
+    }
     case print::PdfFailure::CannotPrepare:
         return QStringLiteral("PDFに変換するための一時フォルダーを用意できませんでした。") + kWhyInDetails;
     case print::PdfFailure::ConversionFailed:

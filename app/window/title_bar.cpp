@@ -114,6 +114,7 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
 
     auto* pdfButton = new QPushButton(text::kPdf, this);
     pdfButton->setObjectName("PdfButton");
+    pdfButton->setToolTip(text::kTipPdf);
     pdfButton->setFixedHeight(24);
     connect(pdfButton, &QPushButton::clicked, this, &TitleBar::pdfClicked);
 

@@ -59,6 +59,7 @@ void takeScreenshots(Tkoujikeikaku& window, const QString& folder) {
         window.form().setText(field, value);
     if (!window.screen()->availableGeometry().contains(window.frameGeometry()))
         std::fprintf(stderr, "kanrobe: the window is larger than the screen\n");
+    window.screen()->grabWindow(0).save(QDir(folder).filePath("screen.png"));  // the window where it stands
     const std::vector<Shot> shots{
         {"1-job-information.png", [](Tkoujikeikaku& w) { w.showScreen(Screen::JobInfo); }},
         {"2-basic-information.png", [](Tkoujikeikaku& w) { w.showScreen(Screen::BasicInfo); }},

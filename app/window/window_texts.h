@@ -36,14 +36,24 @@ inline constexpr const char* kJobNameNeeded = "工事名が空です。保存す
 inline constexpr const char* kReplaceFile = "%1 は既にあります。\n上書きしますか？";
 inline constexpr const char* kCannotSave = "%1 を保存できませんでした。";
 inline constexpr const char* kCannotOpen = "%1 を開けませんでした。";
+inline constexpr const char* kJobKept = "開いていた工事はそのままです。";
+inline constexpr const char* kNewJobInstead = "新規の工事で始めます。";
 inline constexpr const char* kFileMissing = "%1 が見つかりません。移動または削除された可能性があります。";
+// Why a file could not be read or written.
+inline constexpr const char* kCause = "原因: %1。";
+inline constexpr const char* kSeeDetails = "原因は「詳細」に示します。";
+inline constexpr const char* kIsFolder = "ファイルではなくフォルダーです";
+inline constexpr const char* kNotRegularFile = "普通のファイルではありません (デバイスや名前付きパイプなど)";
+inline constexpr const char* kTooLarge = "ファイルが大きすぎます (%1 MB まで)";
+inline constexpr const char* kFileEmpty = "ファイルが空です。";
+inline constexpr const char* kEndsEarly = "%1 行目でファイルが終わっていて、最後の値まで読めませんでした。";
+inline constexpr const char* kNotWholeNumber = "%1 行目の「%2」が、行数を表す整数ではありません。";
 inline constexpr const char* kCheckFolder = "保存先のフォルダーに書き込めるか、ディスクに空きがあるか確かめてください。";
 inline constexpr const char* kSettingsSaved = "基本情報を保存しました。次の起動から読み込まれます。\n\n%1";
-inline constexpr const char* kProjectNotRead =
-    "プロジェクトファイルを最後まで読めませんでした。読めた行までの内容は入力に残っています。";
 inline constexpr const char* kSettingsNotRead =
     "基本情報ファイルは読み込みに失敗しています。保存すると、読めなかった内容は失われます。上書きしてよろしいですか？";
-inline constexpr const char* kCannotReadSettings = "設定ファイル %1 を読み込めませんでした。読めたところまでの値で続けます。";
+inline constexpr const char* kCannotReadSettings = "設定ファイル %1 を読み込めませんでした。";
+inline constexpr const char* kGoingOnWithWhatWasRead = "読めたところまでの値で続けます。";
 inline constexpr const char* kCannotSaveSettings = "設定ファイル %1 に基本情報を保存できませんでした。";
 inline constexpr const char* kUnexpectedError = "処理の途中でエラーがありました。";
 inline constexpr const char* kNoChapterTicked =
@@ -61,6 +71,8 @@ inline constexpr const char* kTipBasicInfo = "作る章(もくじ)・総則・�
 inline constexpr const char* kTipOutline1 = "受変電・発電・幹線・動力・電灯・防災などの設備の画面";
 inline constexpr const char* kTipOutline2 = "電話・放送・時計・テレビ・防犯・インターホン・避雷針の画面";
 inline constexpr const char* kTipExport = "施工計画書のブック (.xlsx) を作って保存し、表計算ソフトで開きます";
+inline constexpr const char* kTipPdf =
+    "施工計画書を印刷したときの姿で PDF にして保存し、PDF ビューアーで開きます (LibreOffice を使います)";
 inline constexpr const char* kTipClose = "Kanrobe を終わります (保存していない変更があれば確かめます)";
 inline constexpr const char* kTipColourChart = "色番号の一覧を表示します。色をクリックすると「色No.」に入ります";
 inline constexpr const char* kTipSaveSettings =

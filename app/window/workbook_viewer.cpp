@@ -81,7 +81,7 @@ bool saveAndOpenWorkbook(sheet::Workbook& workbook, const QString& path, QWidget
     try {
         workbook.saveCopyAs(QDir::toNativeSeparators(path).toStdString());
     } catch (const std::exception& e) {
-        showError(parent, QString(text::kCannotSave).arg(QFileInfo(path).fileName()) + "\n" + text::kCheckFolder, e);
+        showError(parent, QString(text::kCannotSave).arg(QFileInfo(path).fileName()) + "\n" + writeFailureText(e), e);
         return false;
     }
     opener(path, [parent = QPointer<QWidget>(parent), path, opener] { tellWhereTheWorkbookIs(parent, path, opener); });

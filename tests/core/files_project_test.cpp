@@ -1,7 +1,7 @@
 // The project file: its layout, round trips through the bytes on disk, the
 // reader's stop at the first error (what it set stays set, the error names
-// the file and line), the save paths and saves that must not destroy the
-// previous good file.
+// the file and line), opening that takes a file whole or not at all, the
+// save paths and saves that must not destroy the previous good file.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -482,15 +482,18 @@ TEST(ProjectReader, WhatCannotBeOpenedLoadsNothingAndSaysWhy) {
     TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "fifo.kpl").c_str(), 0600), 0);
     std::filesystem::resize_file(writeBytes(dir / "huge.kpl", ""), (std::uintmax_t(256) << 20) + 1);  // sparse
+    using enum ReadFault;
     const struct {
         std::string path, error;
+        ReadFault fault;
+        int cause;
     } cases[] = {
-        {dir / "none.kpl", "Cannot open " + dir / "none.kpl" + ": No such file or directory"},
-        {dir / "", "Cannot open " + dir / "" + ": it is a folder, not a file"},
-        {"", "Cannot open : No such file or directory"},
-        {dir / "fifo.kpl", "Cannot open " + dir / "fifo.kpl" + ": it is not a regular file"},
-        {"/dev/zero", "Cannot open /dev/zero: it is not a regular file"},
-        {dir / "huge.kpl", "Cannot open " + dir / "huge.kpl" + ": the file is larger than 256 MB"},
+        {dir / "none.kpl", "Cannot open " + dir / "none.kpl" + ": No such file or directory", Refused, ENOENT},
+        {dir / "", "Cannot open " + dir / "" + ": it is a folder, not a file", Folder, 0},
+        {"", "Cannot open : No such file or directory", Refused, ENOENT},
+        {dir / "fifo.kpl", "Cannot open " + dir / "fifo.kpl" + ": it is not a regular file", NotRegularFile, 0},
+        {"/dev/zero", "Cannot open /dev/zero: it is not a regular file", NotRegularFile, 0},
+        {dir / "huge.kpl", "Cannot open " + dir / "huge.kpl" + ": the file is larger than 256 MB", TooLarge, 0},
     };
     Form form = changedForm();
     const Form before = form;
@@ -499,27 +502,52 @@ TEST(ProjectReader, WhatCannotBeOpenedLoadsNothingAndSaysWhy) {
         try {
             Button2Click(form);
             ADD_FAILURE() << c.path << ": no error";
-        } catch (const FileError& e) {
+        } catch (const ReadError& e) {
             EXPECT_EQ(e.what(), c.error);
+            EXPECT_EQ(e.path(), c.path);
+            EXPECT_EQ(e.failure().fault, c.fault) << c.path;
+            EXPECT_EQ(e.cause().value(), c.cause) << c.path;
         }
         EXPECT_TRUE(differences(before, form).empty()) << c.path;
     }
 }
 
-TEST(ProjectReader, ErrorsNameTheFileAndTheLine) {
+// Opening reads a file whole or not at all: a damaged file changes no input
+// (the reader's own steps would have set those before the fault), and its
+// error names the file, the line and the fault.
+TEST(ProjectReader, OpeningADamagedFileChangesNothingAndNamesTheLine) {
     TempDir dir;
-    Lines lines = projectLines(changedForm());
-    lines[kFirstCount] = "x";
-    writeBytes(dir / "job.kpl", encodeLines(lines));
-    Form form;
-    form.FileName = dir / "job.kpl";
-    try {
-        Button2Click(form);
-        ADD_FAILURE() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.what(), dir / "job.kpl" + ": line 256: \"x\" is not a whole number");
+    using enum ReadFault;
+    const struct {
+        std::size_t keep;  // lines kept
+        std::string count;  // line 256, where kept
+        std::string error;
+        ReadFailure failure;
+    } cases[] = {
+        {600, "x", "line 256: \"x\" is not a whole number", {NotWholeNumber, 256, "x"}},
+        {100, "", "the file ends after line 100, before its last value", {EndsEarly, 100}},
+        {0, "", "the file is empty", {Empty}},
+    };
+    for (const auto& c : cases) {
+        Lines lines = projectLines(changedForm());
+        if (!c.count.empty()) lines[kFirstCount] = c.count;
+        lines.resize(std::min(lines.size(), c.keep));
+        writeBytes(dir / "job.kpl", encodeLines(lines));
+        Form form;
+        form.FileName = dir / "job.kpl";
+        try {
+            Button2Click(form);
+            ADD_FAILURE() << c.error << ": no error";
+        } catch (const ReadError& e) {
+            EXPECT_EQ(e.what(), dir / "job.kpl" + ": " + c.error);
+            EXPECT_EQ(e.path(), dir / "job.kpl");
+            EXPECT_EQ(e.failure().fault, c.failure.fault) << c.error;
+            EXPECT_EQ(e.failure().line, c.failure.line) << c.error;
+            EXPECT_EQ(e.failure().value, c.failure.value) << c.error;
+        }
+        EXPECT_TRUE(differences(Form(), form).empty()) << c.error;
+        EXPECT_EQ(form.kidou, 0) << c.error;
     }
-    EXPECT_EQ(form.text("Edit4"), changedForm().text("Edit4"));  // read before the error
 }
 
 // ---- save paths and writing

@@ -1,6 +1,7 @@
 // The window as a desktop user meets it: the title with the file and the
 // modified mark, closing with and without unsaved changes, the save
-// shortcuts, the export saved where the user chose (and found again when no
+// shortcuts, a damaged project file at start, a long job name saved and
+// exported, the export saved where the user chose (and found again when no
 // program opens it), a cleared field brought back with Ctrl+Z, and the
 // colour chart that sets 色No. when clicked.
 #include <QComboBox>
@@ -222,6 +223,68 @@ private slots:
         QCOMPARE(script.shown(), 2u);
         QCOMPARE(asked, QString(text::kAskSaveChanges).arg(text::kNewJob));
         QVERIFY(w.isVisible());
+    }
+
+    // A project file that cannot be read whole, given on the command line:
+    // the window starts with the new job (新規) and says why; Save then asks
+    // where, and nothing is written over the damaged file.
+    void aDamagedFileAtStartLeavesTheNewJob() {
+        krb::Form other;
+        other.setText("Edit55", "他の工事");
+        std::vector<std::string> lines = krb::files::projectLines(other);
+        lines.resize(42);
+        krb::files::replaceWholeFile(path("damaged.kpl").toStdString(), krb::files::encodeLines(lines));
+        const std::string damaged = krb::files::readWholeFile(path("damaged.kpl").toStdString());
+
+        QString said, details;
+        window_ = std::make_unique<Tkoujikeikaku>("/usr/bin/kanrobe", dir_->path().toStdString() + "/",
+                                                  krb::Date{2024, 7, 15});
+        auto& w = *window_;
+        w.openAtFirstShow(path("damaged.kpl").toStdString());
+        {
+            DialogScript script({acknowledge(said, details)});
+            w.show();
+            QTRY_COMPARE(script.shown(), 1u);
+        }
+        QCOMPARE(said, QString(text::kCannotOpen).arg(QDir::toNativeSeparators(path("damaged.kpl"))) + "\n" +
+                           QString(text::kEndsEarly).arg(42) + "\n" + text::kNewJobInstead);
+        QVERIFY(details.contains("the file ends after line 42"));
+        QCOMPARE(w.windowTitle(), QString("新規[*] - Kanrobe 【Ver1.00】"));
+        QVERIFY(!w.isWindowModified());
+        QCOMPARE(w.form().FileName, std::string());
+        QCOMPARE(widget<QLineEdit>("Edit55")->text(), qt(krb::Form().text("Edit55")));
+
+        DialogScript cancelled({});
+        menuItem(text::kSave)->trigger();
+        QCOMPARE(cancelled.shown(), 1u);  // the save dialog, for a new job
+        QCOMPARE(files("*"), QStringList{"damaged.kpl"});
+        QCOMPARE(krb::files::readWholeFile(path("damaged.kpl").toStdString()), damaged);
+    }
+
+    // A long 工事名: Save As and the export propose names that fit 255
+    // bytes, and write under them.
+    void aLongJobNameIsSavedAndExportedUnderNamesThatFit() {
+        auto& w = open();
+        w.setFileOpener([](const QString&, std::function<void()>) {});
+        typeInto("Edit55", QString(99, QChar(0x5DE5)));  // 工, 297 bytes
+        QString project, workbook;
+        {
+            DialogScript script({keepProposedName(dir_->path(), project)});
+            QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(script.shown(), 1u);
+        }
+        {
+            DialogScript script({keepProposedName(dir_->path(), workbook)});
+            QTest::mouseClick(widget<QPushButton>("Button128"), Qt::LeftButton);
+            QCOMPARE(script.shown(), 1u);
+        }
+        QVERIFY2(project.startsWith(qt("施工計画書【工工")) && project.endsWith(qt("工】")), qPrintable(project));
+        QVERIFY2(workbook.startsWith(qt("施工計画書【工工")) && workbook.endsWith(qt("工】.xlsx")), qPrintable(workbook));
+        const QStringList written = files("施工計画書*");
+        QCOMPARE(QSet<QString>(written.begin(), written.end()),
+                 (QSet<QString>{project + ".kpl", project + "[2024715].bak", workbook}));
+        for (const QString& name : written) QVERIFY2(name.toUtf8().size() <= 255, qPrintable(name));
+        QCOMPARE(w.windowTitle(), project + ".kpl[*] - Kanrobe 【Ver1.00】");
     }
 
     // The export proposes the document name beside the project; when no

@@ -68,6 +68,16 @@ inline DialogScript::Answer choose(const QString& path) {
     return choose(path, ignored);
 }
 
+// Takes the file name a file dialog proposes, in `folder`; `name` receives it.
+inline DialogScript::Answer keepProposedName(const QString& folder, QString& name) {
+    return [folder, &name](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) return refuse(modal, "a file dialog");
+        name = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        choose(QDir(folder).filePath(name))(modal);
+    };
+}
+
 // Presses the button of a message box that has this text (a standard
 // button's or our own); `text` receives the box's text.
 inline DialogScript::Answer press(const QString& button, QString& text) {
@@ -79,6 +89,17 @@ inline DialogScript::Answer press(const QString& button, QString& text) {
             if (b->text().remove('&') == button) return b->click();
         box->reject();
         QFAIL(qPrintable("no button " + button));
+    };
+}
+
+// Reads a message box, its text and its details (詳細), and closes it.
+inline DialogScript::Answer acknowledge(QString& text, QString& details) {
+    return [&text, &details](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return refuse(modal, "a message box");
+        text = box->text();
+        details = box->detailedText();
+        box->accept();
     };
 }
 

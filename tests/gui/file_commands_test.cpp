@@ -1,13 +1,15 @@
 // The file commands with their dialogs answered as a user would: Open's
-// question while the job is modified, where each dialog starts and what it
+// question about unsaved changes, where each dialog starts and what it
 // suggests, Save to the open project file, Save As, the question before a
 // file is replaced, a job without a name, what counts as unsaved, the recent
-// files, a damaged project file and a settings file that could not be read.
+// files, a damaged project file that is not opened, names that fit, a failed
+// save's cause and a settings file that could not be read.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/window/file_commands.h"
+#include "app/window/messages.h"
 #include "app/window/window_texts.h"
 #include "dialog_script.h"
 #include "files/project_file.h"
@@ -93,33 +95,58 @@ private slots:
         QVERIFY(entries().isEmpty());
     }
 
-    void answeringNoLeavesEverythingAsItWas() {
+    // Open asks only about unsaved changes, as closing does (the modified
+    // flag alone, set since the start, is none), and each answer does what it says.
+    void openAsksOnlyAboutUnsavedChanges_data() {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("answer");  // "" when no question is expected
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("saved");  // the edit reached a.kpl
+        QTest::newRow("nothing unsaved") << false << "" << true << false;
+        QTest::newRow("保存") << true << text::kSave << true << true;
+        QTest::newRow("保存しない") << true << text::kDontSave << true << false;
+        QTest::newRow("キャンセル") << true << text::kCancel << false << false;
+    }
+    void openAsksOnlyAboutUnsavedChanges() {
+        QFETCH(bool, edited);
+        QFETCH(QString, answer);
+        QFETCH(bool, opened);
+        QFETCH(bool, saved);
+        writeProject("a.kpl", "A");
+        writeProject("b.kpl", "B");
         Form form;
-        form.kidou = 1;
-        form.FileName = path("job");
-        const std::string job = form.text("Edit55");
         auto files = commands(form);
+        openThroughTheDialog(files, "a.kpl");
+        form.kidou = 1;
+        if (edited) form.setText("Edit55", "A改");
+
         QString asked;
-        DialogScript script({answer(QMessageBox::No, asked)});
-        QVERIFY(!files.open());
-        QCOMPARE(script.shown(), 1u);  // the question only, no file dialog
-        QCOMPARE(asked, qt(krb::files::kOpenConfirmation));
-        QCOMPARE(form.FileName, path("job"));
-        QCOMPARE(form.text("Edit55"), job);
+        std::vector<DialogScript::Answer> answers;
+        if (!answer.isEmpty()) answers.push_back(press(answer, asked));
+        answers.push_back(choose(qt(path("b.kpl"))));  // the open dialog, where it comes
+        DialogScript script(answers);
+        QCOMPARE(files.open(), opened);
+        QCOMPARE(script.shown(), answers.size() - (opened ? 0 : 1));
+        if (!answer.isEmpty()) QCOMPARE(asked, QString(text::kAskSaveChanges).arg("a.kpl"));
+        QCOMPARE(form.text("Edit55"), opened ? std::string("B") : std::string("A改"));
+        QCOMPARE(files.projectPath(), path(opened ? "b.kpl" : "a.kpl"));
+        QCOMPARE(fileText("a.kpl"), saved ? std::string("A改") : std::string("A"));
+        QCOMPARE(files.unsaved(), !opened);
     }
 
-    // A change that does not set the modified flag is unsaved work all the same.
-    void openAsksAboutUnsavedWorkWithoutTheModifiedFlag() {
+    // A new job whose save is cancelled stays, and nothing is opened.
+    void openStaysWhenTheSaveItAskedForIsCancelled() {
+        writeProject("b.kpl", "B");
         Form form;
         auto files = commands(form);
-        QVERIFY(!files.unsaved());
-        form.setText("Edit4", "空調設備");  // a trade block never sets kidou
-        QCOMPARE(form.kidou, 0);
-        QVERIFY(files.unsaved());
+        form.setText("Edit55", "新しい工事");
         QString asked;
-        DialogScript script({answer(QMessageBox::No, asked)});
+        DialogScript script({press(text::kSave, asked)});  // then the save dialog, cancelled
         QVERIFY(!files.open());
-        QCOMPARE(asked, qt(krb::files::kOpenConfirmation));
+        QCOMPARE(script.shown(), 2u);
+        QCOMPARE(asked, QString(text::kAskSaveChanges).arg(text::kNewJob));
+        QCOMPARE(form.text("Edit55"), std::string("新しい工事"));
+        QVERIFY(entries() == QStringList{"b.kpl"});
     }
 
     // After Open, Save writes the opened file and its backup without a dialog;
@@ -210,27 +237,181 @@ private slots:
         QVERIFY(files.unsaved());
     }
 
-    // The user is told where the file went wrong and can see and repair what
-    // was read.
-    void openingADamagedFileWarnsAndKeepsWhatWasRead() {
-        Form saved;
-        saved.setText("Edit55", "本社ビル");
-        saved.setText("Edit204", "百行目");
-        std::vector<std::string> lines = krb::files::projectLines(saved);
-        lines.resize(100);
+    // A file that cannot be read to its end is not opened, by the menu or the
+    // recent files: the job stays as it was, values, file and unsaved state,
+    // and Save then writes the job, never what was half read. The message
+    // names the file and the line where reading stopped, in Japanese.
+    void aDamagedFileIsNotOpened_data() {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("recent");
+        QTest::addColumn<int>("damage");  // lines kept, or -1: line 256 is no count
+        QTest::addColumn<QString>("cause");
+        const QString ends = QString(text::kEndsEarly).arg(100), count = QString(text::kNotWholeNumber).arg(256).arg("x");
+        QTest::newRow("over a saved job") << false << false << 100 << ends;
+        QTest::newRow("over unsaved changes") << true << false << 100 << ends;
+        QTest::newRow("a count that is none") << true << false << -1 << count;
+        QTest::newRow("from the recent files") << false << true << 100 << ends;
+        QTest::newRow("an empty file") << false << false << 0 << QString(text::kFileEmpty);
+    }
+    void aDamagedFileIsNotOpened() {
+        QFETCH(bool, edited);
+        QFETCH(bool, recent);
+        QFETCH(int, damage);
+        QFETCH(QString, cause);
+        Form other;
+        other.setText("Edit55", "他の工事");
+        other.setText("Edit204", "百行目");
+        std::vector<std::string> lines = krb::files::projectLines(other);
+        if (damage >= 0) lines.resize(std::size_t(damage));
+        else lines[255] = "x";
+        Form form;
+        setDocumentDate(form);
+        auto files = commands(form);
+        if (recent) {  // among the recent files since it was opened whole
+            krb::files::replaceWholeFile(path("damaged.kpl"), krb::files::encodeLines(krb::files::projectLines(other)));
+            openThroughTheDialog(files, "damaged.kpl");
+        }
         krb::files::replaceWholeFile(path("damaged.kpl"), krb::files::encodeLines(lines));
+        const std::string damaged = krb::files::readWholeFile(path("damaged.kpl"));
+        writeProject("job.kpl", "本社ビル");
+        openThroughTheDialog(files, "job.kpl");
+        if (edited) form.setText("Edit59", "札幌市");
+        const Form before = form;
+        const bool unsaved = files.unsaved();
 
+        QString asked, said, details;
+        std::vector<DialogScript::Answer> answers;
+        if (edited) answers.push_back(press(text::kDontSave, asked));
+        if (!recent) answers.push_back(choose(qt(path("damaged.kpl"))));
+        answers.push_back(acknowledge(said, details));
+        DialogScript script(answers);
+        QVERIFY(!(recent ? files.openRecent(qt(path("damaged.kpl"))) : files.open()));
+        QCOMPARE(script.shown(), answers.size());
+        const QString file = QDir::toNativeSeparators(qt(path("damaged.kpl")));
+        QCOMPARE(said, QString(text::kCannotOpen).arg(file) + "\n" + cause + "\n" + text::kJobKept);
+        QVERIFY2(details.contains("damaged.kpl"), qPrintable(details));  // the reader's own words
+
+        QCOMPARE(form.FileName, before.FileName);
+        QCOMPARE(files.projectPath(), path("job.kpl"));
+        QCOMPARE(files.unsaved(), unsaved);
+        QVERIFY(krb::files::projectLines(form) == krb::files::projectLines(before));
+
+        const std::string job = krb::files::readWholeFile(path("job.kpl"));
+        DialogScript none({});
+        QVERIFY(files.save());
+        QCOMPARE(none.shown(), 0u);
+        const std::string written = krb::files::readWholeFile(path("job.kpl"));
+        QCOMPARE(written, krb::files::encodeLines(krb::files::projectLines(before)));
+        QCOMPARE(written == job, !edited);
+        QCOMPARE(krb::files::readWholeFile(path("damaged.kpl")), damaged);
+    }
+
+    // A long job name: the name the save dialog proposes is cut so that the
+    // project file and its backup both fit, and both are written.
+    void aLongJobNameIsProposedShortEnoughForBothFiles() {
+        Form form;
+        setDocumentDate(form);
+        QString job;
+        job.fill(QChar(0x5DE5), 99);  // 工, 297 bytes
+        form.setText("Edit55", job.toStdString());
+        auto files = commands(form);
+        QString proposed;
+        DialogScript script({keepProposedName(dir_->path(), proposed)});
+        QVERIFY(files.saveAs());
+        QVERIFY2(proposed.startsWith(qt("施工計画書【工工")) && proposed.endsWith(qt("工】")), qPrintable(proposed));
+        QCOMPARE(qt(files.projectPath()), dir_->filePath(proposed + ".kpl"));
+        const QStringList written = entries();
+        QCOMPARE(QSet<QString>(written.begin(), written.end()),
+                 (QSet<QString>{proposed + ".kpl", proposed + "[2024715].bak"}));
+        for (const QString& name : written) QVERIFY2(name.toUtf8().size() <= 255, qPrintable(name));
+    }
+
+    // A failed save says why in Japanese, with the system's own words under
+    // 詳細, and the job stays unsaved.
+    void aFailedSaveNamesItsCause_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a name too long") << "save as" << QString(100, QChar(0x5DE5)) + ".kpl"  // 304 bytes
+                                         << "ファイル名が長すぎます";
+        QTest::newRow("the folder is gone") << "save" << "job.kpl" << "フォルダーがありません";
+    }
+    void aFailedSaveNamesItsCause() {
+        QFETCH(QString, how);
+        QFETCH(QString, file);
+        QFETCH(QString, cause);
         Form form;
         auto files = commands(form);
-        SeenDialog seen;
-        QString warning;
-        DialogScript script({choose(qt(path("damaged.kpl")), seen), answer(QMessageBox::Ok, warning)});
-        files.open();
-        QCOMPARE(script.shown(), 2u);
-        QVERIFY2(warning.contains(qt(path("damaged.kpl") + ": the file ends after line 100")), qPrintable(warning));
-        QCOMPARE(form.text("Edit55"), std::string("本社ビル"));
-        QCOMPARE(form.text("Edit204"), std::string("百行目"));
-        QCOMPARE(form.text("Edit205"), Form().text("Edit205"));
+        QString said, details;
+        std::vector<DialogScript::Answer> answers{acknowledge(said, details)};
+        if (how == "save as") {
+            form.setText("Edit55", "本社ビル");
+            answers.insert(answers.begin(), choose(dir_->path() + "/" + file));
+        } else {
+            QVERIFY(QDir(dir_->path()).mkdir("sub"));
+            writeProject("sub/job.kpl", "本社ビル");
+            openThroughTheDialog(files, "sub/job.kpl");
+            form.setText("Edit59", "札幌市");
+            QVERIFY(QDir(qt(path("sub"))).removeRecursively());
+        }
+        DialogScript script(answers);
+        QVERIFY(!(how == "save as" ? files.saveAs() : files.save()));
+        QCOMPARE(script.shown(), answers.size());
+        QCOMPARE(said, QString(text::kCannotSave).arg(file) + "\n" + QString(text::kCause).arg(cause));
+        QVERIFY2(details.startsWith("Cannot write "), qPrintable(details));
+        QVERIFY(files.unsaved());
+    }
+
+    // The settings folder cannot be made where a file has its name.
+    void savingSettingsWhereAFileStandsInTheWaySaysWhy() {
+        krb::files::replaceWholeFile(path("taken"), "a file");
+        Form form;
+        form.strFilePath = path("taken") + "/kanrobe/";
+        auto files = commands(form);
+        QString said, details;
+        DialogScript script({acknowledge(said, details)});
+        QVERIFY(!files.saveSettings());
+        QCOMPARE(said, QString(text::kCannotSaveSettings).arg(qt(krb::files::settingsPath(form))) + "\n" +
+                           QString(text::kCause).arg("保存先の途中に、フォルダーでないファイルがあります"));
+        QVERIFY2(details.contains("is a file, not a folder"), qPrintable(details));
+    }
+
+    // The causes a user can act on, in the words of the direction that failed.
+    void systemCausesInJapanese() {
+        using krb::window::readFailureCause;
+        using krb::window::writeFailureCause;
+        const struct {
+            int code;
+            const char *writing, *reading;
+        } cases[] = {
+            {ENAMETOOLONG, "ファイル名が長すぎます", "ファイル名が長すぎます"},
+            {EACCES, "書き込む権限がありません", "読む権限がありません"},
+            {EPERM, "書き込む権限がありません", "読む権限がありません"},
+            {EROFS, "書き込む権限がありません (読み取り専用の場所です)", ""},
+            {ENOSPC, "空き容量がありません", ""},
+            {EDQUOT, "空き容量がありません", ""},
+            {ENOENT, "フォルダーがありません", "ファイルがありません"},
+            {ENOTDIR, "保存先の途中に、フォルダーでないファイルがあります", "ファイルがありません"},
+            {EINVAL, "", ""},
+        };
+        for (const auto& c : cases) {
+            const std::error_code code(c.code, std::generic_category());
+            QCOMPARE(writeFailureCause(code), qt(c.writing));
+            QCOMPARE(readFailureCause(code), qt(c.reading));
+        }
+        // The system's own codes count for the conditions they stand for.
+        QCOMPARE(writeFailureCause(std::error_code(ENOSPC, std::system_category())), qt("空き容量がありません"));
+        // The workbook's writer keeps the file's error inside its own.
+        try {
+            try {
+                throw krb::storage::cannotWrite("/x/plan.xlsx", ENOSPC);
+            } catch (const krb::storage::FileError&) {
+                std::throw_with_nested(std::runtime_error("Cannot write /x/plan.xlsx"));
+            }
+        } catch (const std::exception& e) {
+            QCOMPARE(krb::window::writeFailureText(e), QString(text::kCause).arg("空き容量がありません"));
+        }
+        QCOMPARE(krb::window::writeFailureText(std::runtime_error("?")), QString(text::kCheckFolder));
     }
 
     // The error is shown once, however often the file is read; saving then

@@ -6,6 +6,7 @@
 // so no real program starts.
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -21,6 +22,7 @@
 
 #include "app/window/desktop_opener.h"
 #include "app/window/pdf_command.h"
+#include "app/window/window_texts.h"
 #include "export/export_run.h"
 #include "files/whole_file.h"
 
@@ -165,6 +167,25 @@ private slots:
         krb::window::PdfCommand(form_, &window_).exportTo(target);
         QVERIFY2(message.contains("libreoffice-calc-nogui"), qPrintable(message));
         QVERIFY(!QFile::exists(target));
+        QVERIFY(opener_.urls.isEmpty());
+    }
+
+    // A target that cannot be written is refused before LibreOffice starts,
+    // with its cause in Japanese.
+    void aTargetThatCannotBeWrittenSaysWhy() {
+        installSoffice(dir_.path(), "30");
+        qputenv("PATH", (dir_.path() + ":/usr/bin:/bin").toLocal8Bit());
+        QString message;
+        ModalWatch watch([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text(), box->accept();
+            else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        krb::window::PdfCommand(form_, &window_).exportTo(dir_.filePath("missing/plan.pdf"));
+        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(message, QString(krb::window::text::kCannotSave).arg("plan.pdf") + "\n" +
+                              QString(krb::window::text::kCause).arg("フォルダーがありません"));
         QVERIFY(opener_.urls.isEmpty());
     }
 

@@ -518,6 +518,14 @@ private slots:
         QCOMPARE(widget<QWidget>("GroupBox18")->palette().color(QPalette::Window), krb::window::style::kMoneyGreen);
     }
 
+    // Every button of the title bar says what it does when the pointer rests on it.
+    void theTitleBarButtonsHaveTips() {
+        QTemporaryDir folder;
+        open(folder.path().toStdString() + "/");
+        for (const char* name : {"Button1", "Button133", "Button129", "Button131", "Button128", "PdfButton", "Button127"})
+            QVERIFY2(!widget<QPushButton>(name)->toolTip().isEmpty(), name);
+    }
+
     void commandLineOpenRunsOnceAfterTheFirstShow() {
         QTemporaryDir folder;
         const std::string dir = folder.path().toStdString() + "/";

@@ -70,6 +70,29 @@ private slots:
         QVERIFY(kept.size() > 200u);
     }
 
+    // One rule for every proposed name: the longest head of the job name, in
+    // whole characters of any width, that leaves room for the ending and
+    // keeps the closing 】; a name that fits stays as it is.
+    void aNameIsCutToLeaveRoomForItsEnding() {
+        for (const std::string character : {"a", "é", "工", "😀"}) {
+            std::string job;
+            while (job.size() < 300) job += character;
+            for (const std::size_t ending : {0u, 5u, 13u, 40u}) {
+                for (const std::string& close : {std::string("】"), std::string()}) {
+                    const std::string name = "施工計画書【" + job + close;
+                    const std::string fitted = krb::fittingName(name, ending);
+                    const std::string kept = fitted.substr(0, fitted.size() - close.size());
+                    QVERIFY(fitted.size() + ending <= 255u);
+                    QVERIFY(fitted.ends_with(close));
+                    QVERIFY(name.starts_with(kept));
+                    QVERIFY((kept.size() - std::string("施工計画書【").size()) % character.size() == 0);
+                    QVERIFY(fitted.size() + character.size() + ending > 255u);  // no room for one more
+                    QCOMPARE(krb::fittingName(fitted, ending), fitted);
+                }
+            }
+        }
+    }
+
     void theSaveDialogProposesTheDocumentNameAndAddsTheExtension() {
         const SaveQuestion question = workbookSaveQuestion("/jobs", "本社/ビル");
         QCOMPARE(question.startPath, qt("/jobs/施工計画書【本社_ビル】.xlsx"));
@@ -91,13 +114,15 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
     }
 
+    // The cause in Japanese, the system's words under 詳細.
     void aWorkbookThatCannotBeSavedIsReportedAndNotOpened() {
         QTemporaryDir dir;
         RecordingOpener recorder;
-        QString said;
-        DialogScript script({answer(QMessageBox::Ok, said)});
+        QString said, details;
+        DialogScript script({acknowledge(said, details)});
         QVERIFY(!saveAndOpenWorkbook(*workbook_, dir.filePath("missing/plan.xlsx"), nullptr, recorder.opener()));
-        QCOMPARE(said, QString(text::kCannotSave).arg("plan.xlsx") + "\n" + text::kCheckFolder);
+        QCOMPARE(said, QString(text::kCannotSave).arg("plan.xlsx") + "\n" + QString(text::kCause).arg("フォルダーがありません"));
+        QVERIFY2(details.endsWith("No such file or directory"), qPrintable(details));
         QVERIFY(recorder.opened.isEmpty());
     }
 
