@@ -1,9 +1,11 @@
 // Starts a program and prints the milliseconds from its start to the moment
-// its first top-level window is mapped on the X display, then stops it. The
-// window benchmark times Kanrobe's window and an empty Qt main window with
-// it, so that both are measured the same way.
-//   usage: window_map_time COMMAND [ARGUMENT]...
+// its first top-level window is mapped on the X display, then stops it and
+// prints the CPU time it had used by then. The window benchmark times
+// Kanrobe's window and an empty Qt main window with it, so that both are
+// measured the same way.
+//   usage: window_map_time COMMAND [ARGUMENT]...   prints "WALL_MS CPU_MS"
 #include <poll.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -69,12 +71,14 @@ int main(int argc, char** argv) {
     const bool mapped = waitForMappedWindow(x, program);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     ::kill(program, SIGTERM);
-    ::waitpid(program, nullptr, 0);
+    rusage used{};
+    ::wait4(program, nullptr, 0, &used);
     xcb_disconnect(x);
     if (!mapped) {
         std::fprintf(stderr, "window_map_time: %s showed no window\n", argv[1]);
         return 1;
     }
-    std::printf("%.1f\n", elapsed.count());
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    std::printf("%.1f %.1f\n", elapsed.count(), ms(used.ru_utime) + ms(used.ru_stime));
     return 0;
 }

@@ -2,8 +2,10 @@
 # The start of the window: from starting `kanrobe PROJECT.kpl` (the sample
 # job) to its window being mapped on an X server (Xvfb, no window manager),
 # against an empty Qt main window with a status bar started and timed the
-# same way. Runs are paired: each run starts the empty window, then Kanrobe;
-# the figures are medians, and the ratio is the median of the pairs' ratios.
+# same way; beside the wall time, the CPU time each had used by then, which
+# a busy machine disturbs less. Runs are paired: each run starts the empty
+# window, then Kanrobe; the figures are medians, and the ratios are the
+# medians of the pairs' ratios.
 #   usage: bench/window_start.sh BUILD_DIR [RUNS]
 # Target: at most 1.5 times the empty window.
 set -eu
@@ -39,8 +41,10 @@ while [ "$i" -lt "$runs" ]; do
   pair
   i=$((i + 1))
 done | awk -v runs="$runs" "$awk_median"'
-  { empty[NR] = $1; ours[NR] = $2; ratio[NR] = $2 / $1 }
+  { empty[NR] = $1; emptyCpu[NR] = $2; ours[NR] = $3; oursCpu[NR] = $4; ratio[NR] = $3 / $1; cpuRatio[NR] = $4 / $2 }
   END {
-    printf "window start to mapped: empty Qt main window median %.0f ms; kanrobe sample.kpl median %.0f ms; ", median(empty, NR), median(ours, NR)
-    printf "%.2f times the empty window (median of %d paired runs)\n", median(ratio, NR), runs
+    printf "window start to mapped, medians of %d paired runs:\n", runs
+    printf "  empty Qt main window %.0f ms (CPU %.0f ms); kanrobe sample.kpl %.0f ms (CPU %.0f ms)\n",
+           median(empty, NR), median(emptyCpu, NR), median(ours, NR), median(oursCpu, NR)
+    printf "  %.2f times the empty window, CPU %.2f times\n", median(ratio, NR), median(cpuRatio, NR)
   }'

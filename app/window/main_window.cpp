@@ -210,8 +210,9 @@ QWidget* Tkoujikeikaku::buildScreens(QWidget* parent) {
         screens_->addWidget(page);
         page->installEventFilter(this);  // the trade blocks fill the page's height
     }
-    // The window starts on the job information screen; the others are built
-    // when they are first shown.
+    // Only the job information screen, where the window starts, is built
+    // before the window is shown; the others follow once it is on screen
+    // (eventFilter), or as one of them is shown first.
     buildScreen(0);
     return screens_;
 }
