@@ -42,7 +42,7 @@ void withColourNumber(const Form& form, Paint paint) {
 
 int integerValue(std::string_view text) {
     int value = 0;
-    if (!parseDecimal(text, value)) throw sheet::SheetError("not a whole number");
+    if (!parseDecimal(text, value)) throw sheet::SheetError("not a whole number", sheet::Fault::NotWholeNumber);
     return value;
 }
 

@@ -54,8 +54,8 @@ using ChapterWriter = void (*)(Chapter&);
 // the value; the export run reports it with the sheet and the input's
 // caption, so the user knows which field to put right.
 struct InputError : sheet::SheetError {
-    InputError(std::string_view input, std::string_view value, const std::string& fault)
-        : SheetError(fault), input(input), value(value) {}
+    InputError(std::string_view input, std::string_view value, const sheet::SheetError& fault)
+        : SheetError(fault.what(), fault.fault), input(input), value(value) {}
     std::string input;  // the input's name ("Edit214")
     std::string value;  // its text as it was read
 };
@@ -75,7 +75,7 @@ auto useInput(const Form& form, std::string_view input, Use&& use) {
     } catch (const InputError&) {
         throw;  // names its own input already
     } catch (const sheet::SheetError& e) {
-        throw InputError(input, text, e.what());
+        throw InputError(input, text, e);
     }
 }
 

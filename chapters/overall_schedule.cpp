@@ -99,7 +99,8 @@ chrono::year_month_day parseDate(std::string_view text) {
                                 chrono::day(unsigned(std::max(day, 0)))};
     if (year < kFirstYear || year > kLastYear || month < 0 || day < 0 || !rest.empty() || !date.ok())
         throw sheet::SheetError("not a date (year/month/day, from " + std::to_string(kFirstYear) + "/1/1 to " +
-                                std::to_string(kLastYear) + "/12/31)");
+                                    std::to_string(kLastYear) + "/12/31)",
+                                sheet::Fault::NotDate);
     return date;
 }
 
@@ -159,8 +160,8 @@ chrono::year_month_day startDate(const Form& form) {
         try {
             return parseDate(date);
         } catch (const sheet::SheetError& e) {
-            throw sheet::SheetError("stands for the first day of the document date's month, \"" + date + "\": " +
-                                    e.what());
+            throw sheet::SheetError(
+                "stands for the first day of the document date's month, \"" + date + "\": " + e.what(), e.fault);
         }
     });
 }

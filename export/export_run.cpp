@@ -56,7 +56,7 @@ void writeWorkbook(sheet::Application& application, Form& form, Progress& at) {
     }
 }
 
-std::string failureCause(const std::exception& error, const Progress& at, const Form& form) {
+FailureCause failureCause(const std::exception& error, const Progress& at, const Form& form) {
     const bool onSheet = at.workbook && at.sheetIndex >= 1 && at.sheetIndex <= at.workbook->sheetsCount();
     return failureCause(error, onSheet ? &at.workbook->worksheets(at.sheetIndex) : nullptr, at.sheetIndex, form);
 }
@@ -74,20 +74,20 @@ ExportedWorkbook Button128Click(Form& form, const sheet::ApplicationFactory& fac
         result.workbook = at.workbook;
         result.application->setVisible(true);
     } catch (const std::exception& error) {
-        const std::string failure = failureCause(error, at, form);
+        FailureCause failure = failureCause(error, at, form);
         // Dropping the application takes the partly written workbook with it.
         result = {};
-        result.failure = failure;
+        result.failure = std::move(failure);
     } catch (...) {
         result = {};
-        result.failure = "an unknown error";
+        result.failure.text = "an unknown error";
     }
     hideProgressStrip(form);
     return result;
 }
 
 std::string failureMessage(const ExportedWorkbook& failed) {
-    return std::string(kExportFailedMessage) + (failed.failure.empty() ? "" : "\n" + failed.failure);
+    return std::string(kExportFailedMessage) + (failed.failure.text.empty() ? "" : "\n" + failed.failure.text);
 }
 
 }  // namespace krb

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "sheet/sheet.h"
+#include "export/failure_cause.h"
 #include "inputs/form.h"
+#include "sheet/sheet.h"
 
 namespace krb {
 
@@ -17,7 +18,7 @@ inline constexpr std::string_view kExportFailedMessage =
 struct ExportedWorkbook {
     std::unique_ptr<sheet::Application> application;  // made visible
     sheet::Workbook* workbook = nullptr;               // owned by the application
-    std::string failure;  // a failed run: the sheet, and the input and value at fault
+    FailureCause failure;  // a failed run: the sheet, and the input and value at fault
 };
 
 // Button128Click. Returns the finished workbook, or a result without one

@@ -15,20 +15,41 @@ std::size_t characters(std::string_view utf8) {
     return count;
 }
 
-// The value in quotes; a long one cut short, with its length.
-std::string quoted(std::string_view value) {
-    const std::size_t length = characters(value);
-    if (length <= kShownCharacters) return "\"" + std::string(value) + "\"";
+// The value shown, a long one cut short.
+void setValue(FailureCause& cause, std::string_view value) {
+    cause.valueLength = characters(value);
+    cause.valueCut = cause.valueLength > kShownCharacters;
+    if (!cause.valueCut) {
+        cause.shownValue = value;
+        return;
+    }
     std::size_t cut = 0;
     for (std::size_t shown = 0; shown < kShownCharacters; ++shown)
         do ++cut; while (cut < value.size() && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80);
-    return "\"" + std::string(value.substr(0, cut)) + "…\" (" + std::to_string(length) + " characters)";
+    cause.shownValue = std::string(value.substr(0, cut)) + "…";
 }
 
-std::string describeInput(std::string_view name, std::string_view value) {
+void setInput(FailureCause& cause, std::string_view name, std::string_view value) {
+    cause.input = name;
     const Control* control = findControl(name);
-    const std::string caption = control ? inputCaption(*control) : std::string();
-    return (caption.empty() ? "" : caption + " ") + "(" + std::string(name) + ") " + quoted(value);
+    cause.caption = control ? inputCaption(*control) : std::string();
+    setValue(cause, value);
+}
+
+// The line of the command line, from the parts.
+std::string line(const FailureCause& cause, const std::exception& error) {
+    std::string where = cause.sheetIndex ? "sheet " + std::to_string(cause.sheetIndex) + " \"" + cause.sheetName + "\""
+                                         : std::string();
+    if (!cause.cell.empty()) where += (where.empty() ? "cell " : ", cell ") + cause.cell;
+    std::string what;
+    if (!cause.input.empty()) what = (cause.caption.empty() ? "" : cause.caption + " ") + "(" + cause.input + ") ";
+    if (!cause.input.empty() || !cause.cell.empty()) {
+        what += "\"" + cause.shownValue + "\"";
+        if (cause.valueCut) what += " (" + std::to_string(cause.valueLength) + " characters)";
+        what += ": ";
+    }
+    what += error.what();
+    return where.empty() ? what : where + ": " + what;
 }
 
 // The input whose text (or one of whose lines) makes up most of a value a
@@ -54,19 +75,24 @@ Behind inputBehind(std::string_view value, const Form& form) {
 
 }  // namespace
 
-std::string failureCause(const std::exception& error, const sheet::Worksheet* sheet, int sheetIndex,
-                         const Form& form) {
-    std::string where = sheet ? "sheet " + std::to_string(sheetIndex) + " \"" + sheet->name() + "\"" : std::string();
-    std::string what;
-    if (const auto* input = dynamic_cast<const InputError*>(&error)) {
-        what = describeInput(input->input, input->value) + ": ";
-    } else if (const auto* refused = dynamic_cast<const sheet::ValueError*>(&error)) {
-        where += (where.empty() ? "cell " : ", cell ") + refused->cell;
-        const Behind behind = inputBehind(refused->value, form);
-        what = (behind.control ? describeInput(behind.control->name, behind.text) : quoted(refused->value)) + ": ";
+FailureCause failureCause(const std::exception& error, const sheet::Worksheet* sheet, int sheetIndex,
+                          const Form& form) {
+    FailureCause cause;
+    if (sheet) {
+        cause.sheetIndex = sheetIndex;
+        cause.sheetName = sheet->name();
     }
-    what += error.what();
-    return where.empty() ? what : where + ": " + what;
+    if (const auto* refusal = dynamic_cast<const sheet::SheetError*>(&error)) cause.fault = refusal->fault;
+    if (const auto* input = dynamic_cast<const InputError*>(&error)) {
+        setInput(cause, input->input, input->value);
+    } else if (const auto* refused = dynamic_cast<const sheet::ValueError*>(&error)) {
+        cause.cell = refused->cell;
+        const Behind behind = inputBehind(refused->value, form);
+        if (behind.control) setInput(cause, behind.control->name, behind.text);
+        else setValue(cause, refused->value);
+    }
+    cause.text = line(cause, error);
+    return cause;
 }
 
 }  // namespace krb

@@ -18,16 +18,21 @@
 
 namespace krb::sheet {
 
+// What was wrong with a value, for a caller that says it in its own words;
+// what() says it on the command line.
+enum class Fault { Other, NotWholeNumber, NotDate, TooLong };
+
 struct SheetError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit SheetError(const std::string& what, Fault fault = Fault::Other) : std::runtime_error(what), fault(fault) {}
+    Fault fault;
 };
 
 // A value a cell refused (too long, a formula that is none, ...): what()
 // says why; the cell and the value as given come with it, so the export can
 // tell the user where the value came from.
 struct ValueError : SheetError {
-    ValueError(const std::string& why, std::string cell, std::string_view value)
-        : SheetError(why), cell(std::move(cell)), value(value) {}
+    ValueError(const std::string& why, std::string cell, std::string_view value, Fault fault = Fault::Other)
+        : SheetError(why, fault), cell(std::move(cell)), value(value) {}
     std::string cell;   // "C17", or a range "C17:H17"
     std::string value;
 };

@@ -150,10 +150,11 @@ void EngineWorksheet::store(const sheet::Area& area, std::string_view given, Sto
         checkUtf8(given, "a cell value");
         if (const std::size_t length = storedLength(given); length > kCellTextLimit)
             throw sheet::SheetError("a cell holds at most " + std::to_string(kCellTextLimit) + " characters, not " +
-                                    std::to_string(length));
+                                        std::to_string(length),
+                                    sheet::Fault::TooLong);
         storeIt();
     } catch (const sheet::SheetError& e) {
-        throw sheet::ValueError(e.what(), rangeName(area), given);
+        throw sheet::ValueError(e.what(), rangeName(area), given, e.fault);
     }
 }
 

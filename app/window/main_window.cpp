@@ -372,7 +372,7 @@ void Tkoujikeikaku::Button128Click() {
         files_->keepingSavedState(  // the overall schedule may write its start date
             [&] { result = krb::Button128Click(*form_, workbook::embeddedApplication()); });
         if (!result.workbook) {
-            showInformation(this, qt(failureMessage(result)));
+            showExportFailure(this, result.failure);
             return;
         }
         saveAndOpenWorkbook(*result.workbook, answer.written, this, opener_);

@@ -10,6 +10,10 @@
 class QCoreApplication;
 class QWidget;
 
+namespace krb {
+struct FailureCause;
+}
+
 namespace krb::window {
 
 // Qt's own buttons and dialogs in Japanese (Qt's translations), and the
@@ -18,8 +22,8 @@ bool useJapanese(QCoreApplication& app);
 
 // The standard error box: what went wrong in Japanese, the error's text as details.
 void showError(QWidget* parent, const QString& text, const std::exception& error);
-// An information box with OK.
-void showInformation(QWidget* parent, const QString& text);
+// An information box with OK; details, where given, under 詳細.
+void showInformation(QWidget* parent, const QString& text, const QString& details = {});
 // A warning with はい and いいえ; true for はい. No is the default button.
 bool askYesNo(QWidget* parent, const QString& text);
 
@@ -39,5 +43,9 @@ QString writeFailureText(const std::exception& error);
 // Why a file could not be read, as a sentence: the system's reason, or what
 // stopped the reader and on which line ("42 行目でファイルが終わっていて…").
 QString readFailureText(const std::exception& error);
+// A failed export: the fixed message, then in Japanese the sheet, the input
+// and its value, and what is wrong with the value ("シート 1「表紙」: 色No.
+// (ComboBox10) の「abc」は整数ではありません。"); the command line's words under 詳細.
+void showExportFailure(QWidget* parent, const FailureCause& cause);
 
 }  // namespace krb::window

@@ -78,7 +78,7 @@ void PdfCommand::run() {
 void PdfCommand::exportTo(const QString& pdfPath) {
     ExportedWorkbook result = krb::Button128Click(form_, workbook::embeddedApplication());
     if (!result.workbook) {
-        showInformation(window_, qt(failureMessage(result)));
+        showExportFailure(window_, result.failure);
         return;
     }
 

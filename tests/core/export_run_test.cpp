@@ -258,7 +258,7 @@ TEST(ExportRun, FailureNamesTheSheetAndTheInputAtFault) {
         }
         const ExportedWorkbook result = Button128Click(form, engine());
         EXPECT_EQ(result.workbook, nullptr);
-        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_EQ(result.failure.text, c.failure);
         EXPECT_EQ(failureMessage(result), std::string(kExportFailedMessage) + "\n" + c.failure);
     }
 }

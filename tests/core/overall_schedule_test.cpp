@@ -315,9 +315,9 @@ TEST(OverallSchedule, OnlyUnderstoodInputsReachTheFormAndTheWorkbook) {
         }
         if (!c.startAfter) {  // the failure names the input: the tier count, or the start date it came from
             const std::string input = c.changes.front().first == "ComboBox96" ? "ComboBox96" : "Edit214";
-            EXPECT_TRUE(result.failure.starts_with("sheet 14 \"6.全体工程表\": 全体工程表 ( 開始日 段 ) (" + input +
+            EXPECT_TRUE(result.failure.text.starts_with("sheet 14 \"6.全体工程表\": 全体工程表 ( 開始日 段 ) (" + input +
                                                    ") \"" + form->text(input) + "\": "))
-                << result.failure;
+                << result.failure.text;
         }
         EXPECT_EQ(form->kidou, 0);
     }

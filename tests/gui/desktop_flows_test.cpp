@@ -313,16 +313,39 @@ private slots:
         QVERIFY(!widget<QWidget>("Panel48")->isVisible());
     }
 
-    // The fixed message, then the sheet and the input at fault.
+    // The fixed message, then in Japanese the sheet, the input and its value
+    // at fault and what is wrong with it; the command line's words under 詳細.
+    void aFailedExportShowsTheFixedMessageAndItsCauseAndWritesNothing_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("details");
+        const QString longName(40000, QChar(0x3007));  // 〇
+        QTest::newRow("not a whole number") << "ComboBox10" << "abc" << "シート 1「表紙」: 色No. (ComboBox10) の「abc」は整数ではありません。"
+                                            << "sheet 1 \"表紙\": 色No. (ComboBox10) \"abc\": not a whole number";
+        QTest::newRow("no colour") << "ComboBox10" << "99" << "シート 1「表紙」: 色No. (ComboBox10) の「99」は使えません。"
+                                   << "sheet 1 \"表紙\": 色No. (ComboBox10) \"99\": ";
+        QTest::newRow("not a date") << "Edit214" << "令和6年8月1日"
+                                    << "の「令和6年8月1日」は日付 (年/月/日) ではありません。" << "not a date";
+        QTest::newRow("too long") << "Edit55" << longName
+                                  << "セル C17:H17: 工 事 名 (Edit55) の「" + longName.left(40) + "…」 (40000 文字)は長すぎて、セルに入りません。"
+                                  << "a cell holds at most 32767 characters";
+    }
     void aFailedExportShowsTheFixedMessageAndItsCauseAndWritesNothing() {
+        QFETCH(QString, input);
+        QFETCH(QString, value);
+        QFETCH(QString, cause);
+        QFETCH(QString, details);
         auto& w = open();
         w.setFileOpener([](const QString&, std::function<void()>) { QFAIL("nothing to open"); });
-        w.form().setText("ComboBox10", "abc");  // not a colour number
-        QString said;
-        DialogScript script({choose(path("plan")), answer(QMessageBox::Ok, said)});
+        w.form().setText(input.toStdString(), value.toStdString());
+        QString said, shown;
+        DialogScript script({choose(path("plan")), acknowledge(said, shown)});
         QTest::mouseClick(widget<QPushButton>("Button128"), Qt::LeftButton);
         QCOMPARE(said.section('\n', 0, 0), qt(krb::kExportFailedMessage));
-        QCOMPARE(said.section('\n', 1), QString("sheet 1 \"表紙\": 色No. (ComboBox10) \"abc\": not a whole number"));
+        QVERIFY2(said.section('\n', 1).contains(cause), qPrintable(said.section('\n', 1)));
+        QVERIFY2(!said.contains(details), qPrintable(said));  // the English only under 詳細
+        QVERIFY2(shown.contains(details), qPrintable(shown));
         QVERIFY(files("*.xlsx").isEmpty());
         QVERIFY(!widget<QWidget>("Panel48")->isVisible());
         QVERIFY(widget<QWidget>("Button1")->isVisible());

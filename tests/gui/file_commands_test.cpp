@@ -246,7 +246,7 @@ private slots:
         QTest::addColumn<bool>("recent");
         QTest::addColumn<int>("damage");  // lines kept, or -1: line 256 is no count
         QTest::addColumn<QString>("cause");
-        const QString ends = QString(text::kEndsEarly).arg(100), count = QString(text::kNotWholeNumber).arg(256).arg("x");
+        const QString ends = QString(text::kEndsEarly).arg(100), count = QString(text::kCountNotWholeNumber).arg(256).arg("x");
         QTest::newRow("over a saved job") << false << false << 100 << ends;
         QTest::newRow("over unsaved changes") << true << false << 100 << ends;
         QTest::newRow("a count that is none") << true << false << -1 << count;
