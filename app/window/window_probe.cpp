@@ -41,6 +41,7 @@ private:
 struct Shot {
     const char* file;
     std::function<void(Tkoujikeikaku&)> prepare;
+    bool wholeScreen = false;  // else the window alone
 };
 
 // What the screen shows of the window, in the screen's own pixels.
@@ -59,8 +60,8 @@ void takeScreenshots(Tkoujikeikaku& window, const QString& folder) {
         window.form().setText(field, value);
     if (!window.screen()->availableGeometry().contains(window.frameGeometry()))
         std::fprintf(stderr, "kanrobe: the window is larger than the screen\n");
-    window.screen()->grabWindow(0).save(QDir(folder).filePath("screen.png"));  // the window where it stands
     const std::vector<Shot> shots{
+        {"screen.png", [](Tkoujikeikaku& w) { w.showScreen(Screen::JobInfo); }, true},  // the window where it stands
         {"1-job-information.png", [](Tkoujikeikaku& w) { w.showScreen(Screen::JobInfo); }},
         {"2-basic-information.png", [](Tkoujikeikaku& w) { w.showScreen(Screen::BasicInfo); }},
         {"3-equipment-outline-1.png", [](Tkoujikeikaku& w) { w.showScreen(Screen::Outline1); }},
@@ -83,7 +84,7 @@ void takeScreenshots(Tkoujikeikaku& window, const QString& folder) {
         QEventLoop settle;  // layouts that follow the change, and their paint
         QTimer::singleShot(200, &settle, &QEventLoop::quit);
         settle.exec();
-        screenPicture(window).save(QDir(folder).filePath(shot.file));
+        (shot.wholeScreen ? window.screen()->grabWindow(0) : screenPicture(window)).save(QDir(folder).filePath(shot.file));
     }
 }
 
