@@ -3,14 +3,19 @@
 # make fuzz  the readers' long fuzz run (a million inputs)
 # make sanitize  builds again in build-sanitize with AddressSanitizer and
 #            UndefinedBehaviorSanitizer and runs every test there
+# make package  a clean build with Debian's usual flags in build-package, and
+#            the Debian package from it in dist/, checked by lintian
+# make package-test  installs that package on this machine (apt-get, as root
+#            or through sudo), tries it as a user would, and removes it
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+PACKAGE_BUILD ?= build-package
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 JOBS ?= $(shell nproc)
 KANROBE = $(BUILD)/bin/kanrobe
 SAMPLE = examples/sample.kpl
 
-.PHONY: all deps configure build test run screenshots bench fuzz sanitize clean
+.PHONY: all deps configure build test run screenshots bench fuzz sanitize package package-test clean
 
 all: build
 
@@ -47,5 +52,22 @@ sanitize: deps
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) -- --no-print-directory
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Debian's flags (hardening included) for a program installed under /usr;
+# the tests and benchmarks are left out of this build.
+package: deps
+	@rm -rf $(PACKAGE_BUILD) dist
+	@DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	 CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	 LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	 cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF > /dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) -- --no-print-directory
+	@cd $(PACKAGE_BUILD) && cpack -B $(CURDIR)/dist > /dev/null
+	@rm -rf dist/_CPack_Packages
+	@lintian --fail-on error dist/*.deb
+	@ls dist/*.deb
+
+package-test: build package
+	@./packaging/package-test.sh dist/*.deb $(KANROBE)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) out
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(PACKAGE_BUILD) dist out

@@ -8,7 +8,7 @@ namespace krb::files {
 
 struct SettingsPlaces {
     std::string chosenFolder;      // --settings-dir; empty when not given
-    std::string executableFolder;  // the folder of the program
+    std::string executableFolder;  // the folder of a copied program; empty for an installed one
     std::string userFolder;        // the user's own (platform/settings_folder.h); empty when there is none
 };
 
@@ -18,7 +18,8 @@ struct SettingsPlaces {
 //     (a copied program keeps its settings beside itself);
 //  3. otherwise the user's folder for Kanrobe's settings (an installed
 //     program cannot write beside itself);
-//  4. the program's folder when the user has none.
+//  4. the program's folder when the user has none (the working folder for
+//     an installed program).
 std::string settingsFolder(const SettingsPlaces& places,
                            const std::function<bool(const std::string& folder)>& writable);
 

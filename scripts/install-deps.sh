@@ -14,6 +14,8 @@ PACKAGES="
   fonts-ipafont-mincho fonts-ipafont-gothic
   xvfb xauth libxcb1-dev openbox
   time
+  dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils
+  libfile-mimeinfo-perl librsvg2-bin man-db x11-utils
 "
 
 missing=""

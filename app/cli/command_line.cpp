@@ -8,12 +8,14 @@
 #include <set>
 #include <stdexcept>
 
+#include "app/cli/program_layout.h"
 #include "export/export_run.h"
 #include "files/project_file.h"
 #include "files/settings_file.h"
 #include "files/settings_location.h"
 #include "inputs/input_caption.h"
 #include "platform/interrupt_stop.h"
+#include "platform/utf8_path.h"
 #include "print/pdf_export.h"
 #include "storage/same_file.h"
 #include "text/utf8.h"
@@ -197,7 +199,8 @@ int printText(const Options& options, const std::string& executablePath, std::os
     if (options.help) {
         out << kUsage << kOptions
             << "\nThe settings file krb.ini is DIR/krb.ini with --settings-dir DIR; otherwise the one\n"
-               "beside the program when it exists there and that folder is writable; otherwise\n"
+               "beside the program when it exists there and that folder is writable (a copied\n"
+               "program, never an installed one); otherwise\n"
                "$XDG_CONFIG_HOME/kanrobe/krb.ini (~/.config/kanrobe/krb.ini).\n"
                "Settings file in use: "
             << settingsFolderFor(options, executablePath) << "krb.ini\n"
@@ -240,7 +243,8 @@ void applySet(Form& form, const std::string& name, const std::string& value) {
 }
 
 std::string settingsFolderFor(const Options& options, const std::string& executablePath) {
-    return files::settingsFolder(std::filesystem::path(executablePath).parent_path().string(), options.settingsDir);
+    return files::settingsFolder(platform::utf8Path(ownSettingsFolder(platform::filesystemPath(executablePath))),
+                                options.settingsDir);
 }
 
 int runHeadless(const Options& options, const std::string& executablePath) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/cli/program_layout.h"
 #include "platform/this_program.h"
 #include "platform/utf8_path.h"
 
@@ -30,7 +31,7 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
 }
 
 int execWindowProgram(char** argv) {
-    const std::string window = platform::utf8Path(executablePath(argv).parent_path() / kWindowProgram);
+    const std::string window = platform::utf8Path(windowProgramFor(executablePath(argv)));
     const std::error_code error = platform::runInstead(window, argv);
     std::cerr << "kanrobe: cannot start the window program " << window << ": " << error.message() << '\n';
     return 1;

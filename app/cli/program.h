@@ -1,7 +1,7 @@
 // The program's entry as both executables share it: the command line is
 // read, and a headless run is done here; otherwise the window is shown by
 // `showWindow`. `kanrobe` itself never loads the window toolkit: it hands a
-// window run to the window program beside it.
+// window run to the window program (program_layout.h).
 #pragma once
 
 #include <filesystem>
@@ -14,7 +14,7 @@ namespace krb::cli {
 // Returns the process exit code: 2 on bad usage.
 int programMain(int argc, char** argv, const std::function<int(const Options&)>& showWindow);
 
-// Replaces this process with the window program beside the executable,
+// Replaces this process with the window program of this `kanrobe`,
 // given the same arguments; returns 1 with a message when it cannot start.
 int execWindowProgram(char** argv);
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/cli/command_line.h"
+#include "app/cli/program_layout.h"
+#include "environment_set.h"
 #include "files/project_file.h"
 #include "files/settings_file.h"
 #include "files/text_codec.h"
@@ -48,6 +50,37 @@ TEST(CommandLine, RejectsBadUsage) {
         {"a.kpl", "b.kpl"},
     };
     for (const Args& args : cases) EXPECT_THROW(parse(args), std::invalid_argument) << args[0];
+}
+
+// Built or copied, the window program sits beside kanrobe and krb.ini may
+// too; installed, the window program is in its own folder and no folder of
+// the installation is ever a place for settings, also for root.
+TEST(ProgramLayout, BuiltCopiedAndInstalled) {
+    const InstalledFolders installed = installedFolders();
+    const struct {
+        const char* what;
+        fs::path executable, window, ownSettings;
+    } cases[] = {
+        {"the build tree", "/src/build/bin/kanrobe", "/src/build/bin/kanrobe-window", "/src/build/bin"},
+        {"a copied program", "/opt/k/kanrobe", "/opt/k/kanrobe-window", "/opt/k"},
+        {"installed", installed.command / "kanrobe", installed.window / "kanrobe-window", ""},
+        {"installed, through a roundabout path", installed.command / "../bin/kanrobe", installed.window / "kanrobe-window",
+         ""},
+        {"the installed window program", installed.window / "kanrobe-window", installed.window / "kanrobe-window", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ownSettingsFolder(c.executable), c.ownSettings);
+        if (c.executable.filename() == "kanrobe") {
+            EXPECT_EQ(windowProgramFor(c.executable), c.window);
+        }
+    }
+    EXPECT_EQ(installed.window.filename(), "kanrobe");
+}
+
+TEST(ProgramLayout, AnInstalledProgramKeepsItsSettingsWithTheUser) {
+    const EnvironmentSet environment{{"XDG_CONFIG_HOME", "/cfg"}, {"HOME", "/home/u"}};
+    EXPECT_EQ(settingsFolderFor({}, (installedFolders().command / "kanrobe").string()), "/cfg/kanrobe/");
 }
 
 TEST(CommandLine, SetUsesTheEncodingsOfTheFileReader) {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <thread>
 
+#include "environment_set.h"
 #include "files/whole_file.h"
 #include "platform/child_process.h"
 #include "platform/interrupt_stop.h"
@@ -31,27 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// Environment variables of this process, set (or unset, for nullopt) for one scope.
-class EnvironmentSet {
-public:
-    EnvironmentSet(std::initializer_list<std::pair<const char*, std::optional<std::string>>> values) {
-        for (const auto& [name, value] : values) {
-            const char* before = std::getenv(name);
-            before_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-            set(name, value);
-        }
-    }
-    ~EnvironmentSet() {
-        for (const auto& [name, value] : before_) set(name, value);
-    }
-
-private:
-    static void set(const char* name, const std::optional<std::string>& value) {
-        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
-    }
-    std::vector<std::pair<const char*, std::optional<std::string>>> before_;
-};
 
 void writeScript(const fs::path& path, const std::string& text) {
     files::replaceWholeFile(path.string(), "#!/bin/sh\n" + text);

@@ -1,0 +1,38 @@
+#include "app/cli/program_layout.h"
+
+#include "app/cli/program.h"
+
+#ifndef KANROBE_INSTALLED_BINDIR
+#error "the build names the folders the programs are installed to"
+#endif
+
+namespace krb::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::weakly_canonical(a, ec).lexically_normal() == fs::weakly_canonical(b, ec).lexically_normal();
+}
+
+}  // namespace
+
+InstalledFolders installedFolders() { return {KANROBE_INSTALLED_BINDIR, KANROBE_INSTALLED_WINDOWDIR}; }
+
+bool installedProgram(const fs::path& executable) {
+    const fs::path folder = executable.parent_path();
+    const InstalledFolders installed = installedFolders();
+    return sameFolder(folder, installed.command) || sameFolder(folder, installed.window);
+}
+
+fs::path windowProgramFor(const fs::path& command) {
+    return (installedProgram(command) ? installedFolders().window : command.parent_path()) / kWindowProgram;
+}
+
+fs::path ownSettingsFolder(const fs::path& executable) {
+    return installedProgram(executable) ? fs::path() : executable.parent_path();
+}
+
+}  // namespace krb::cli
