@@ -55,6 +55,16 @@ class SampleExport(unittest.TestCase):
         self.assertEqual(inspection["C34"].value, "　■消防検査")
         self.assertTrue(handover["C42"].value.endswith("】"))
 
+    def test_no_site_agent_or_telephone_is_blank(self):
+        """The sample carries what a visit of the 基本情報 screen fills in."""
+        safety, emergency = self.book["14.安全管理"], self.book["15.緊急連絡体制"]
+        filled = [(safety["C18"], "鈴木　誠"), (safety["C22"], "鈴木　誠"),
+                  (emergency["E14"], "現場代理人 佐藤　一郎"), (emergency["E15"], "℡ 011-555-0123"),
+                  (emergency["O14"], "現場代理人 鈴木　誠"), (emergency["O15"], "℡ 011-555-0403")]
+        for cell, value in filled:
+            with self.subTest(cell.coordinate):
+                self.assertEqual(cell.value, value)
+
 
 if __name__ == "__main__":
     unittest.main()
