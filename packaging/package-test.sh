@@ -1,0 +1,128 @@
+#!/bin/sh
+# The Debian package as a user meets it: installed on this machine with
+# apt-get, then, from a folder with no build tree, the version, the sample's
+# export (part by part the build tree's), the file type and the program the
+# desktop opens it with, the window from the menu entry's Exec line showing
+# the job in its title, settings with the user and nothing written under
+# /usr; then removed, leaving no file of it. Root or sudo; slow, so it is
+# `make package-test`, not part of `make test`.
+#   packaging/package-test.sh dist/kanrobe_1.0_amd64.deb build/bin/kanrobe
+set -eu
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 PACKAGE.deb BUILT_KANROBE" >&2
+  exit 2
+fi
+deb=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+built=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+[ "$(id -u)" -eq 0 ] && SUDO="" || SUDO="sudo -n"
+apt_get() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -q -y "$@"; }
+
+app_id=io.github.kanrobe.Kanrobe
+examples=/usr/share/doc/kanrobe/examples
+work=$(mktemp -d)
+failures=0
+check() {  # WHAT COMMAND...: one line per check, the run fails at the end
+  what=$1
+  shift
+  if "$@" > "$work/check.out" 2>&1; then
+    echo "ok    $what"
+  else
+    echo "FAIL  $what"
+    sed 's/^/      /' "$work/check.out"
+    failures=$((failures + 1))
+  fi
+}
+removed=0
+cleanup() {
+  [ "$removed" -eq 1 ] || apt_get remove kanrobe > /dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if dpkg-query -W -f='${Status}' kanrobe 2>/dev/null | grep -q "install ok installed"; then
+  echo "$0: kanrobe is installed already; remove it first (apt-get remove kanrobe)" >&2
+  exit 1
+fi
+touch "$work/before"
+apt_get install --no-install-recommends "$deb" > "$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
+dpkg -L kanrobe > "$work/files"
+
+# A user's session: a home of its own, no build tree anywhere near.
+mkdir -p "$work/home" "$work/job"
+cd "$work/job"
+export HOME="$work/home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+cp "$examples/sample.kpl" "$work/job/hokuto-job.kpl"
+
+check "kanrobe --version" sh -c 'kanrobe --version | grep -qx "kanrobe 1\.0"'
+check "the settings are the user's" \
+  sh -c 'kanrobe --help | grep -qx "Settings file in use: $HOME/.config/kanrobe/krb.ini"'
+check "--save-settings writes them there" \
+  sh -c 'kanrobe --set Edit1=test --save-settings && test -f "$HOME/.config/kanrobe/krb.ini"'
+check "never a folder of the installation, also for root without HOME" \
+  sh -c 'env -u HOME kanrobe --help | grep "Settings file in use" | grep -qv " /usr"'
+check "the window program is where kanrobe looks for it" test -x /usr/lib/kanrobe/kanrobe-window
+
+boxes=$(for n in $(seq 42 58); do printf -- '--set CheckBox%d=1 ' "$n"; done)
+export_sample() {  # PROGRAM OUT
+  # shellcheck disable=SC2086
+  "$1" --settings-dir "$examples" --today 2024/7/15 $boxes --export "$2" "$examples/sample.kpl"
+}
+same_parts() {  # A.xlsx B.xlsx: every part but the creation time
+  /usr/bin/python3 - "$1" "$2" <<'PY'
+import sys, zipfile
+def parts(path):
+    with zipfile.ZipFile(path) as book:
+        return {n: book.read(n) for n in book.namelist() if n != "docProps/core.xml"}
+a, b = parts(sys.argv[1]), parts(sys.argv[2])
+differ = sorted(n for n in a.keys() | b.keys() if a.get(n) != b.get(n))
+print(len(a), "parts; differ:", differ)
+sys.exit(1 if differ else 0)
+PY
+}
+check "the installed program exports the installed sample" export_sample kanrobe installed.xlsx
+export_sample "$built" built.xlsx
+check "... part by part as the build tree's program does" same_parts installed.xlsx built.xlsx
+
+check "xdg-mime: the desktop opens .kpl files with the menu entry" \
+  sh -c "xdg-mime query default application/x-kanrobe-project | tee /dev/stderr | grep -qx '$app_id.desktop'"
+check "xdg-mime: a .kpl file is a Kanrobe project" \
+  sh -c "xdg-mime query filetype hokuto-job.kpl | tee /dev/stderr | grep -qx 'application/x-kanrobe-project'"
+
+# The window as the menu starts it: the entry's Exec line with the file for %f.
+exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")
+cat > "$work/window.sh" <<SCRIPT
+#!/bin/sh
+${exec_line%\%f} "$work/job/hokuto-job.kpl" &
+program=\$!
+for i in \$(seq 1 120); do
+  if xwininfo -root -tree | grep -q '"hokuto-job[^"]*Kanrobe'; then
+    xwininfo -root -tree | grep 'hokuto-job' | head -1
+    kill \$program
+    exit 0
+  fi
+  sleep 0.5
+done
+kill \$program
+exit 1
+SCRIPT
+chmod +x "$work/window.sh"
+check "the menu entry's Exec line opens the window with the job in its title ($exec_line)" \
+  xvfb-run -a -s "-screen 0 1366x768x24" "$work/window.sh"
+
+check "nothing written under /usr" \
+  sh -c "! find /usr/bin /usr/lib/kanrobe /usr/share/doc/kanrobe /usr/share/kanrobe -newer '$work/before' \
+         ! -type d 2>/dev/null | grep -v -x -F -f '$work/files' | grep ."
+
+apt_get remove kanrobe > "$work/remove.log" 2>&1 || { cat "$work/remove.log"; exit 1; }
+removed=1
+check "apt-get remove leaves no file of the package" \
+  sh -c "! while read -r f; do [ \"\$f\" = /. ] || [ -d \"\$f\" ] || [ ! -e \"\$f\" ] || echo \"\$f\"; done < '$work/files' | grep . &&
+         test ! -e /usr/lib/kanrobe && test ! -e /usr/share/doc/kanrobe"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures of the package's checks failed"
+  exit 1
+fi
+echo "the package installs, works and is removed cleanly"
