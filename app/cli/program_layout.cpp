@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 namespace {
 
 bool sameFolder(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    return fs::weakly_canonical(a, ec).lexically_normal() == fs::weakly_canonical(b, ec).lexically_normal();
+    std::error_code errorA, errorB;
+    const fs::path canonicalA = fs::weakly_canonical(a, errorA), canonicalB = fs::weakly_canonical(b, errorB);
+    return !errorA && !errorB && canonicalA.lexically_normal() == canonicalB.lexically_normal();
 }
 
 }  // namespace
