@@ -5,8 +5,9 @@
 #            UndefinedBehaviorSanitizer and runs every test there
 # make package  a clean build with Debian's usual flags in build-package, and
 #            the Debian package from it in dist/, checked by lintian
-# make package-test  installs that package on this machine (apt-get, as root
-#            or through sudo), tries it as a user would, and removes it
+# make package-test  installs that package (made first when dist/ has none) on
+#            this machine (apt-get, as root or through sudo), tries it as a user
+#            would, and removes it
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 PACKAGE_BUILD ?= build-package
@@ -66,7 +67,9 @@ package: deps
 	@lintian --fail-on error dist/*.deb
 	@ls dist/*.deb
 
-package-test: build package
+# The package in dist/, made first when there is none.
+package-test: build
+	@[ -n "$(wildcard dist/*.deb)" ] || $(MAKE) --no-print-directory package
 	@./packaging/package-test.sh dist/*.deb $(KANROBE)
 
 clean:

@@ -29,9 +29,9 @@ check() {  # WHAT COMMAND...: one line per check, the run fails at the end
     echo "ok    $what"
   else
     echo "FAIL  $what"
-    sed 's/^/      /' "$work/check.out"
     failures=$((failures + 1))
   fi
+  sed 's/^/      /' "$work/check.out"
 }
 removed=0
 cleanup() {
@@ -62,6 +62,9 @@ check "--save-settings writes them there" \
   sh -c 'kanrobe --set Edit1=test --save-settings && test -f "$HOME/.config/kanrobe/krb.ini"'
 check "never a folder of the installation, also for root without HOME" \
   sh -c 'env -u HOME kanrobe --help | grep "Settings file in use" | grep -qv " /usr"'
+check "a user's own folder for a user who is not root either" \
+  setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent/nobody \
+  sh -c 'kanrobe --help | grep -qx "Settings file in use: /nonexistent/nobody/.config/kanrobe/krb.ini"'
 check "the window program is where kanrobe looks for it" test -x /usr/lib/kanrobe/kanrobe-window
 
 boxes=$(for n in $(seq 42 58); do printf -- '--set CheckBox%d=1 ' "$n"; done)

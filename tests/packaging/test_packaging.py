@@ -85,6 +85,7 @@ class DesktopFiles(unittest.TestCase):
         self.assertEqual(entry["Icon"], APP_ID)
         self.assertEqual(entry["Name[ja]"], "施工計画書 Kanrobe")
         self.assertEqual(entry["Categories"], "Office;")
+        self.assertEqual(entry["StartupWMClass"], "kanrobe")  # the window program keeps kanrobe's argv[0]
 
     def test_desktop_file_validate(self):
         result = subprocess.run([validator("desktop-file-validate"), os.path.join(PACKAGING, APP_ID + ".desktop")],
