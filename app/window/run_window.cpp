@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QIcon>
 
 #include "app/window/main_window.h"
 #include "app/window/messages.h"
@@ -12,6 +13,10 @@ namespace krb {
 
 int runWindow(int argc, char** argv, const WindowOptions& options) {
     QApplication app(argc, argv);
+    // The desktop matches the window with its menu entry by this name, and
+    // takes the icon the package installs.
+    QGuiApplication::setDesktopFileName(KANROBE_APP_ID);
+    QApplication::setWindowIcon(QIcon::fromTheme(KANROBE_APP_ID));
     window::useJapanese(app);
     QApplication::setFont(window::style::windowFont());
 
