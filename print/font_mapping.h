@@ -1,14 +1,21 @@
 // Kanrobe's font mapping (print/fonts.conf): the typefaces the plan names,
-// mapped onto installed free fonts of the same widths, for LibreOffice.
+// mapped onto free fonts of the same widths and line height, for LibreOffice.
 #pragma once
 
 #include <string>
 
 namespace krb::print {
 
-// A complete fontconfig file: the system's configuration, then the mapping.
-// Named by FONTCONFIG_FILE, it changes only how the plan's typefaces resolve.
+// A complete fontconfig file: the system's configuration, the folder of the
+// derived faces, then the mapping. Named by FONTCONFIG_FILE, it changes only
+// how the plan's typefaces resolve.
 std::string fontconfigFile();
+
+// The folder of the faces derived for the mapping: share/kanrobe/fonts beside
+// the program's bin/ (in the build tree too), else where the installation put
+// them; empty when neither holds them, and the mapping falls back on the
+// fonts they were derived from.
+std::string derivedFontsFolder();
 
 // Writes fontconfigFile() to path, replacing any file there only once the new
 // one is complete (a program reading it never sees half of it). Throws

@@ -8,7 +8,7 @@ PACKAGES="
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-openpyxl
+  python3 python3-openpyxl python3-fonttools
   fonts-noto-cjk fonts-dejavu-core
   libreoffice-calc-nogui poppler-utils fontconfig
   fonts-ipafont-mincho fonts-ipafont-gothic

@@ -30,26 +30,56 @@ void writeScript(const fs::path& path, const std::string& text) {
     fs::permissions(path, fs::perms::owner_all);
 }
 
+// The font fontconfig picks for a pattern under the given configuration:
+// its full name ("Kanrobe PMincho Bold").
+std::string fontFor(const std::string& config, const std::string& pattern) {
+    PrivateFolder folder;
+    platform::ChildRun run;
+    run.arguments = {"/usr/bin/fc-match", "-f", "%{fullname[0]}", pattern};
+    run.settings = {"FONTCONFIG_FILE=" + config};
+    run.outputPath = folder.path() + "/match";
+    run.timeout = 60s;  // a first scan of the derived faces reads 80 MB
+    EXPECT_EQ(platform::runChild(run).exitCode, 0);
+    return files::readWholeFile(run.outputPath);
+}
+
 TEST(FontMapping, EachTypefaceOfThePlanResolvesToItsMappedFont) {
     PrivateFolder folder;
     const fs::path config = fs::path(folder.path()) / "fonts.conf";
     installFontconfigFile(config.string());
     const std::pair<const char*, const char*> cases[] = {
-        {"ＭＳ Ｐゴシック", "Noto Sans CJK JP"}, {"MS PGothic", "Noto Sans CJK JP"},
-        {"ＭＳ Ｐ明朝", "Noto Serif CJK JP"},    {"MS PMincho", "Noto Serif CJK JP"},
-        {"ＭＳ 明朝", "IPAMincho"},             {"MS Mincho", "IPAMincho"},
+        {"ＭＳ Ｐゴシック", "Kanrobe PGothic"},        {"MS PGothic", "Kanrobe PGothic"},
+        {"ＭＳ Ｐゴシック:bold", "Kanrobe PGothic Bold"}, {"ＭＳ Ｐ明朝", "Kanrobe PMincho"},
+        {"MS PMincho", "Kanrobe PMincho"},            {"ＭＳ Ｐ明朝:bold", "Kanrobe PMincho Bold"},
+        {"ＭＳ 明朝", "IPAMincho"},                   {"MS Mincho", "IPAMincho"},
         {"DejaVu Sans", "DejaVu Sans"},  // the system's own configuration still applies
     };
     for (const auto& [typeface, font] : cases) {
         SCOPED_TRACE(typeface);
-        platform::ChildRun run;
-        run.arguments = {"/usr/bin/fc-match", "-f", "%{family[0]}", typeface};
-        run.settings = {"FONTCONFIG_FILE=" + config.string()};
-        run.outputPath = folder.path() + "/match";
-        run.timeout = 30s;
-        ASSERT_EQ(platform::runChild(run).exitCode, 0);
-        EXPECT_EQ(files::readWholeFile(run.outputPath), font);
+        EXPECT_EQ(fontFor(config.string(), typeface), font);
     }
+}
+
+// The derived faces are found beside the program (here the test's own bin/,
+// as in the build tree and once installed), never in the user's home.
+TEST(FontMapping, NamesTheFolderOfTheDerivedFacesBesideTheProgram) {
+    const std::string folder = derivedFontsFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "KanrobePGothic-Regular.otf")) << folder;
+    EXPECT_NE(fontconfigFile().find("<dir>" + folder + "</dir>"), std::string::npos);
+}
+
+// A mapping without them (the faces not installed) still gives the widths.
+TEST(FontMapping, WithoutTheDerivedFacesTheFontsTheyCameFromStandIn) {
+    PrivateFolder folder;
+    std::string text = fontconfigFile();
+    const auto dir = text.find("<dir>");
+    ASSERT_NE(dir, std::string::npos);
+    text.erase(dir, text.find("</dir>") + 6 - dir);
+    const std::string config = folder.path() + "/fonts.conf";
+    files::replaceWholeFile(config, text);
+    EXPECT_EQ(fontFor(config, "ＭＳ Ｐゴシック"), "Noto Sans CJK JP");
+    EXPECT_EQ(fontFor(config, "ＭＳ Ｐ明朝:bold"), "Noto Serif CJK JP Bold");
 }
 
 // The PATH and TMPDIR of this process, set for one test.
@@ -116,7 +146,7 @@ TEST_F(StandIn, HandsLibreOfficeAPrivateProfileTheFontMappingAndFixedFileNames) 
     const std::string pdf = files::readWholeFile(target.string());
     EXPECT_TRUE(pdf.starts_with("%PDF-1.4\n-env:UserInstallation=file://" + tmp.string() + "/kanrobe-")) << pdf;
     for (const char* expected : {"/profile\n--headless\n--norestore\n--convert-to\npdf\n--outdir\n",
-                                 "/document.xlsx\n", "/etc/fonts/fonts.conf", "Noto Sans CJK JP", "document.xlsx\n"})
+                                 "/document.xlsx\n", "/etc/fonts/fonts.conf", "Kanrobe PGothic", "document.xlsx\n"})
         EXPECT_NE(pdf.find(expected), std::string::npos) << expected;
     EXPECT_EQ(pdf.find("施工計画書"), std::string::npos);  // the user's file name never reaches LibreOffice
     EXPECT_TRUE(fs::is_empty(tmp));                      // the private folder is gone

@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(opener_.fontconfig.size(), 1);
         const QByteArray mapping = contents(QString::fromLocal8Bit(opener_.fontconfig.first()));
         QVERIFY(mapping.contains("/etc/fonts/fonts.conf"));
-        QVERIFY(mapping.contains("Noto Sans CJK JP"));
+        QVERIFY(mapping.contains("Kanrobe PGothic"));
         QVERIFY(!qEnvironmentVariableIsSet("FONTCONFIG_FILE"));  // this program's own fonts stay as they were
     }
 

@@ -5,6 +5,7 @@ The page model is the one the layout is made for: column widths in pixels of
 the 8-pixel digit of the default font at 11 pt, row heights as set, the paper,
 orientation, margins and zoom of each sheet, its manual page breaks, and page
 order down then over. Like LibreOffice, it leaves out pages with no text."""
+import html
 import re
 import subprocess
 import unicodedata
@@ -150,3 +151,61 @@ def tallest_run_of_colour(pdf, number, rgb, tolerance=12):
                 count += 1
         best = max(best, count)
     return best / height
+
+
+def _gray_page(pdf, number, dpi):
+    out = subprocess.run(["pdftoppm", "-gray", "-r", str(dpi), "-f", str(number), "-l", str(number), pdf],
+                         capture_output=True, check=True, timeout=120).stdout
+    match = re.match(rb"P5\s+(\d+)\s+(\d+)\s+255\s", out)
+    return int(match.group(1)), int(match.group(2)), out[match.end():]
+
+
+def ruled_lines(pdf, number, dpi=300, shortest=30, thickest=4):
+    """The horizontal ruled lines of a page as drawn: (top, bottom, left, right)
+    in points from the top left, each a band of dark pixel rows of the same
+    extent at least `shortest` points long. Bands thicker than `thickest`
+    points are fills (the colour band), not lines."""
+    width, height, data = _gray_page(pdf, number, dpi)
+    dark = bytes(int(v < 160) for v in range(256))
+    points = 72 / dpi
+    runs = {}  # (left, right) -> [(top, bottom)], merging touching pixel rows
+    for y in range(height):
+        row = data[y * width:(y + 1) * width].translate(dark)
+        x = row.find(1)
+        while x >= 0:
+            end = row.find(0, x)
+            end = width if end < 0 else end
+            if (end - x) * points >= shortest:
+                bands = runs.setdefault((x, end), [])
+                if bands and bands[-1][1] == y:
+                    bands[-1][1] = y + 1
+                else:
+                    bands.append([y, y + 1])
+            x = row.find(1, end)
+    return sorted((top * points, bottom * points, left * points, right * points)
+                  for (left, right), bands in runs.items() for top, bottom in bands
+                  if (bottom - top) * points <= thickest)
+
+
+def pdf_words(pdf, number):
+    """(left, top, right, bottom, text) in points of each word on a page, as pdftotext -bbox gives them."""
+    out = subprocess.run(["pdftotext", "-bbox", "-f", str(number), "-l", str(number), pdf, "-"],
+                         capture_output=True, check=True, timeout=120).stdout.decode("utf-8")
+    return [(float(x0), float(y0), float(x1), float(y1), html.unescape(text)) for x0, y0, x1, y1, text in re.findall(
+        r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', out)]
+
+
+# LibreOffice states no ascent or descent for the fonts it embeds (0), so
+# poppler boxes each word from 0.95 em above its baseline to 0.35 em below,
+# more than a line. The glyphs of a Japanese face fill its em square, 0.88 em
+# above the baseline to 0.12 em below.
+POPPLER_BOX = (0.95, 0.35)
+EM_SQUARE = (0.88, 0.12)
+
+
+def glyph_box(word):
+    """(left, top, right, bottom, size): the em square of a word's glyphs, from its pdftotext box."""
+    left, top, right, bottom, _ = word
+    size = (bottom - top) / sum(POPPLER_BOX)
+    baseline = bottom - POPPLER_BOX[1] * size
+    return left, baseline - EM_SQUARE[0] * size, right, baseline + EM_SQUARE[1] * size, size

@@ -2,8 +2,9 @@
 export, page by page: each sheet on the pages its own page set-up and breaks
 give it, every page holding the whole text of its part of the sheet (no page
 with a fragment), each page label on the page its sheet puts it, the colour
-band on the cover, the contents and every divider page, and the document's
-Mincho faces printed as Mincho.
+band on the cover, the contents and every divider page, the document's
+Mincho faces printed as Mincho, and on the delivery chart no text crossed by a
+ruled line and the columns as wide as the layout was made.
 
 Expectations come from the exported workbook itself (printed.py), so chapter
 sheets written later are covered as they land."""
@@ -15,7 +16,38 @@ import unittest
 import openpyxl
 
 from kanrobe import CHAPTER_BOXES, KANROBE, SOURCE
-from printed import (page_label, pdf_fonts, pdf_texts, sheet_pages, squeeze, tallest_run_of_colour)
+from printed import (glyph_box, page_label, pdf_fonts, pdf_texts, pdf_words, ruled_lines, sheet_pages, squeeze,
+                     tallest_run_of_colour)
+
+CHART_TITLE = "【主要機材搬入計画】"
+# The centres of the delivery chart's column heads in points from the page's
+# left edge, as printed when ＭＳ Ｐゴシック was mapped onto Noto Sans CJK JP:
+# 材 of the name column's "機 材 名", then the scale, 1 to 12 and 1 to 5.
+CHART_HEADS = [134.07, 195.44, 217.27, 239.06, 260.86, 282.66, 304.46, 326.26, 348.06, 369.85, 391.70, 413.50,
+               435.30, 457.05, 478.85, 500.65, 522.44, 544.24]
+
+
+def crossed_texts(pdf, number, below):
+    """The words on a page from the `below` point down whose glyphs a ruled
+    line crosses, each with the line's top and bottom."""
+    lines = ruled_lines(pdf, number)
+    crossed = []
+    for word in pdf_words(pdf, number):
+        left, top, right, bottom, _ = glyph_box(word)
+        if top < below:
+            continue
+        for line_top, line_bottom, line_left, line_right in lines:
+            if line_top < bottom - 0.1 and line_bottom > top + 0.1 and line_left < right and line_right > left:
+                crossed.append((word[4], round(line_top, 2), round(line_bottom, 2)))
+    return crossed, lines
+
+
+def chart_heads(pdf, number):
+    """The centres of the chart's column heads: the words on the baseline of 材 (機 材 名)."""
+    words = pdf_words(pdf, number)
+    name = next(word for word in words if word[4] == "材")
+    heads = [word for word in words if abs(word[3] - name[3]) < 0.5 and (word is name or word[4].isdigit())]
+    return [round((word[0] + word[2]) / 2, 2) for word in sorted(heads)]
 
 
 class PrintLayout(unittest.TestCase):
@@ -104,10 +136,33 @@ class PrintLayout(unittest.TestCase):
                 self.assertGreater(tallest_run_of_colour(self.pdf, number, rgb), 0.8,
                                    "no whole band of #%s on PDF page %d (%s)" % (band, number, title))
 
+    def chart_page(self):
+        return next(n for n, text in enumerate(self.printed) if CHART_TITLE in text) + 1
+
+    def test_the_sample_prints_on_42_pages(self):
+        self.assertEqual(len(self.printed), 42)
+
+    def test_no_ruled_line_crosses_the_text_of_the_delivery_chart(self):
+        number = self.chart_page()
+        title = next(word for word in pdf_words(self.pdf, number) if word[4] == CHART_TITLE)
+        crossed, lines = crossed_texts(self.pdf, number, below=glyph_box(title)[1] - 1)
+        self.assertGreaterEqual(len(lines), 36, "the chart's rules were not found on PDF page %d" % number)
+        self.assertEqual(crossed, [], "texts crossed by a line (top, bottom) on PDF page %d" % number)
+
+    def test_the_delivery_charts_columns_are_as_wide_as_before(self):
+        heads = chart_heads(self.pdf, self.chart_page())
+        self.assertEqual(len(heads), len(CHART_HEADS))
+        for i, (head, before) in enumerate(zip(heads, CHART_HEADS)):
+            with self.subTest(head=i):
+                self.assertAlmostEqual(head, before, delta=0.02 * before)
+                if i:  # the width up to the name column's head
+                    self.assertAlmostEqual(head - heads[0], before - CHART_HEADS[0],
+                                           delta=0.02 * (before - CHART_HEADS[0]))
+
     def test_the_documents_mincho_faces_print_as_mincho(self):
         fonts = " ".join(pdf_fonts(self.pdf))
-        self.assertIn("Mincho", fonts)
-        self.assertIn("Serif", fonts)
+        self.assertIn("IPAMincho", fonts)  # ＭＳ 明朝
+        self.assertIn("KanrobePMincho", fonts)  # ＭＳ Ｐ明朝
         self.assertNotIn("DejaVu", fonts)
 
 
