@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -132,6 +133,33 @@ std::string formatFixed(double value, const std::vector<Token>& tokens) {
     return out;
 }
 
+// "0.00E+00": the mantissa's decimals and the exponent's least digits as the
+// format gives them, the exponent's sign always after "E+", only when
+// negative after "E-". Where none is, no scientific format.
+std::optional<std::string> formatScientific(double value, const std::vector<Token>& tokens) {
+    const auto e = std::find_if(tokens.begin(), tokens.end(), [](const Token& t) { return !t.literal && t.text == "e"; });
+    if (e == tokens.end() || e + 2 >= tokens.end() || !(e + 1)->literal || (e + 2)->literal ||
+        ((e + 1)->text != "+" && (e + 1)->text != "-"))
+        return std::nullopt;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (auto t = tokens.begin(); t != e; ++t) {
+        if (!t->literal && t->text[0] == '.') afterPoint = true;
+        else if (afterPoint && !t->literal && std::string_view("0#").find(t->text[0]) != std::string_view::npos)
+            decimals += static_cast<int>(t->text.size());
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*E", std::min(decimals, 30), value);
+    std::string text = buffer;  // "1.50E+03"
+    const size_t mark = text.find('E');
+    const bool negativePower = text[mark + 1] == '-';
+    std::string power = text.substr(mark + 2);
+    power.erase(0, std::min(power.find_first_not_of('0'), power.size() - 1));
+    if (power.size() < (e + 2)->text.size()) power.insert(0, (e + 2)->text.size() - power.size(), '0');
+    const std::string sign = negativePower ? "-" : (e + 1)->text == "+" ? "+" : "";
+    return text.substr(0, mark) + "E" + sign + power;
+}
+
 // The section of "positive;negative;zero" that shows a value.
 std::string_view sectionFor(std::string_view format, double value, bool& dropSign) {
     std::vector<std::string_view> sections;
@@ -208,6 +236,7 @@ std::string formatNumber(double value, std::string_view format) {
     auto tokens = tokenize(section);
     for (const Token& t : tokens)
         if (isDateToken(t)) return formatDate(value, tokens);
+    if (auto scientific = formatScientific(value, tokens)) return *scientific;
     for (const Token& t : tokens)
         if (!t.literal && std::string_view("0#?").find(t.text[0]) != std::string_view::npos)
             return formatFixed(value, tokens);

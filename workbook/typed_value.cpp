@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "text/utf8.h"
 #include "workbook/serial_date.h"
 
 namespace krb::workbook {
@@ -67,7 +68,26 @@ std::string fixedFormat(std::string_view integerPart, int decimals, std::string_
     return f;
 }
 
+// "1.5E3", "-2e-3": a plain decimal, then E or e and a whole power of ten,
+// shown as the spreadsheet shows such an entry ("1.50E+03").
+std::optional<TypedEntry> readScientific(std::string_view s) {
+    const auto e = s.find_first_of("Ee");
+    if (e == std::string_view::npos) return std::nullopt;
+    std::string_view power = s.substr(e + 1);
+    if (!power.empty() && (power[0] == '+' || power[0] == '-')) power.remove_prefix(1);
+    bool grouped = false;
+    int decimals = 0;
+    if (!allDigits(power) || power.size() > 3 || !parseDecimal(s.substr(0, e), grouped, decimals) || grouped)
+        return std::nullopt;
+    const std::string plain(s.substr(s[0] == '+'));
+    double value = 0;
+    auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;  // beyond a double
+    return TypedEntry{TypedEntry::Kind::Number, value, {}, "0.00E+00"};
+}
+
 std::optional<TypedEntry> readNumber(std::string_view s) {
+    if (auto scientific = readScientific(s)) return scientific;
     bool percent = !s.empty() && s.back() == '%';
     if (percent) s.remove_suffix(1);
     bool grouped = false;
@@ -100,27 +120,28 @@ int toInt(std::string_view digits) {
     return n;
 }
 
-// A date of year, month and, when given, day digits, with a four-digit year;
-// the format shows what was typed: the whole date or the year and month.
-std::optional<TypedEntry> dateEntry(const std::vector<std::string_view>& parts, std::string_view wholeDateFormat) {
-    if (parts.size() < 2 || parts.size() > 3 || parts[0].size() != 4) return std::nullopt;
-    for (auto part : parts)
-        if (!allDigits(part) || part.size() > 4) return std::nullopt;
-    bool wholeDate = parts.size() == 3;
-    auto serial = dateSerial(toInt(parts[0]), toInt(parts[1]), wholeDate ? toInt(parts[2]) : 1);
-    if (!serial || *serial < 1) return std::nullopt;  // before 1900/1/1 stays text
-    return TypedEntry{TypedEntry::Kind::Number, *serial, {},
-                      std::string(wholeDate ? wholeDateFormat : "yyyy\"年\"m\"月\"")};
-}
+constexpr std::string_view kSlashFormat = "yyyy/m/d";
+constexpr std::string_view kKanjiFormat = "yyyy\"年\"m\"月\"d\"日\"";
 
-// "2020/5/1", "2020-5-1" and "2020/5" (the first of the month).
-std::optional<TypedEntry> readDate(std::string_view s) {
-    char separator = s.find('/') != std::string_view::npos ? '/' : '-';
-    return dateEntry(split(s, separator), "yyyy/m/d");
+// A date of year, month and, when given, day, as typed; the format shows what
+// was typed: the whole date or the year and month.
+struct TypedDate {
+    std::string_view year;
+    std::vector<std::string_view> monthDay;
+    std::string_view wholeDateFormat;
+};
+
+// "2020/5/1", "2020-5-1" and "2020/5" (the first of the month), the parts
+// parted by the first of `separators` the text holds.
+std::optional<TypedDate> slashDate(std::string_view s, std::string_view separators) {
+    const auto at = s.find_first_of(separators);
+    if (at == std::string_view::npos) return std::nullopt;
+    auto parts = split(s, s[at]);
+    return TypedDate{parts[0], {parts.begin() + 1, parts.end()}, kSlashFormat};
 }
 
 // "2020年5月1日" and "2020年5月" (the first of the month).
-std::optional<TypedEntry> readKanjiDate(std::string_view s) {
+std::optional<TypedDate> kanjiDate(std::string_view s) {
     std::vector<std::string_view> parts;
     for (std::string_view unit : {"年", "月", "日"}) {
         size_t end = s.find(unit);
@@ -128,16 +149,99 @@ std::optional<TypedEntry> readKanjiDate(std::string_view s) {
         parts.push_back(s.substr(0, end));
         s.remove_prefix(end + unit.size());
     }
-    if (!s.empty()) return std::nullopt;
-    return dateEntry(parts, "yyyy\"年\"m\"月\"d\"日\"");
+    if (!s.empty() || parts.size() < 2) return std::nullopt;
+    return TypedDate{parts[0], {parts.begin() + 1, parts.end()}, kKanjiFormat};
+}
+
+// The serial of year, month and day digits (one or two each), no earlier
+// than 1900/1/1, which stays text; the day is the first when none was typed.
+std::optional<double> serialOf(int year, const std::vector<std::string_view>& monthDay) {
+    if (year < 1900 || monthDay.empty() || monthDay.size() > 2) return std::nullopt;
+    for (auto part : monthDay)
+        if (!allDigits(part) || part.size() > 2) return std::nullopt;
+    return dateSerial(year, toInt(monthDay[0]), monthDay.size() == 2 ? toInt(monthDay[1]) : 1);
+}
+
+TypedEntry dateEntry(double serial, const TypedDate& date) {
+    return {TypedEntry::Kind::Number, serial, {},
+            std::string(date.monthDay.size() == 2 ? date.wholeDateFormat : "yyyy\"年\"m\"月\"")};
+}
+
+// A date with a four-digit year.
+std::optional<TypedEntry> readDate(std::string_view s) {
+    auto date = kanjiDate(s);
+    if (!date) date = slashDate(s, "/-");
+    if (!date || date->year.size() != 4 || !allDigits(date->year)) return std::nullopt;
+    auto serial = serialOf(toInt(date->year), date->monthDay);
+    if (!serial) return std::nullopt;
+    return dateEntry(*serial, *date);
+}
+
+// The eras as the Japanese spreadsheet knows them (the calendar of Windows),
+// each from its first day to the day before the next one's.
+struct Era {
+    std::string_view name;
+    char letter;
+    int year, month, day;
+};
+constexpr Era kEras[] = {
+    {"明治", 'M', 1868, 1, 1},  {"大正", 'T', 1912, 7, 30}, {"昭和", 'S', 1926, 12, 25},
+    {"平成", 'H', 1989, 1, 8},  {"令和", 'R', 2019, 5, 1},
+};
+
+// "令和6年8月1日", "令和元年8月", "R6.8.1", "r6/8/1": an era's name or its
+// letter (either case), then the year of the era, the whole date unless in
+// 年 and 月. A date outside its era (平成32年, 令和0年) is no date.
+std::optional<TypedEntry> readEraDate(std::string_view s) {
+    for (std::size_t i = 0; i < std::size(kEras); ++i) {
+        const Era& era = kEras[i];
+        std::string_view rest = s;
+        if (rest.starts_with(era.name)) rest.remove_prefix(era.name.size());
+        else if (!rest.empty() && (rest[0] == era.letter || rest[0] == era.letter + ('a' - 'A'))) rest.remove_prefix(1);
+        else continue;
+        auto date = kanjiDate(rest);
+        const bool firstYear = date && date->year == "元";
+        if (!date) date = slashDate(rest, "./");
+        if (date && date->wholeDateFormat == kSlashFormat && date->monthDay.size() != 2)
+            return std::nullopt;  // "R6.8" may well be a revision
+        if (!date || (!firstYear && (!allDigits(date->year) || date->year.size() > 2))) return std::nullopt;
+        const int year = era.year + (firstYear ? 1 : toInt(date->year)) - 1;
+        auto serial = serialOf(year, date->monthDay);
+        const auto first = dateSerial(era.year, era.month, era.day);
+        const auto next = i + 1 < std::size(kEras) ? dateSerial(kEras[i + 1].year, kEras[i + 1].month,
+                                                                kEras[i + 1].day)
+                                                   : std::nullopt;
+        if (!serial || year < era.year || (first && *serial < *first) || (next && *serial >= *next))
+            return std::nullopt;
+        return dateEntry(*serial, *date);
+    }
+    return std::nullopt;
+}
+
+// The text as the number and date readers see it: the full-width forms of
+// ASCII (０-９, －, ＋, ．, ，, ／, Ｅ, Ｒ...) as their half-width selves, and
+// the blanks around it, half- or full-width, left out.
+std::string asHalfWidth(std::string_view typed) {
+    std::string folded;
+    for (std::size_t pos = 0; pos < typed.size();) {
+        const std::size_t start = pos;
+        const char32_t c = text::nextCodePoint(typed, pos);
+        if (c >= 0xFF01 && c <= 0xFF5E) folded += static_cast<char>(c - 0xFEE0);
+        else if (c == 0x3000) folded += ' ';
+        else folded.append(typed.substr(start, pos - start));
+    }
+    const auto first = folded.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return folded.substr(first, folded.find_last_not_of(' ') + 1 - first);
 }
 
 }  // namespace
 
 TypedEntry readAsTyped(std::string_view typed) {
-    if (auto number = readNumber(typed)) return *number;
-    if (auto date = readDate(typed)) return *date;
-    if (auto date = readKanjiDate(typed)) return *date;
+    const std::string seen = asHalfWidth(typed);
+    if (auto number = readNumber(seen)) return *number;
+    if (auto date = readDate(seen)) return *date;
+    if (auto date = readEraDate(seen)) return *date;
     return {TypedEntry::Kind::Text, 0, std::string(typed), {}};
 }
 

@@ -68,19 +68,15 @@ TEST(WorkbookTypedValue, ReadsEntriesAsAJapaneseSpreadsheetDoes) {
         {"1,00", K::Text, 0, ""},
         {"1,0000", K::Text, 0, ""},
         {",100", K::Text, 0, ""},
-        {" 12", K::Text, 0, ""},
-        {"12 ", K::Text, 0, ""},
         {"\t5", K::Text, 0, ""},
-        {"１２３", K::Text, 0, ""},
         {"2020/2/30", K::Text, 0, ""},
         {"2020/13/1", K::Text, 0, ""},
         {"20/5/1", K::Text, 0, ""},
         {"2020/5/1/2", K::Text, 0, ""},
+        {"1899/12/31", K::Text, 0, ""},
         {"2020年", K::Text, 0, ""},
         {"2020年5月1日着工", K::Text, 0, ""},
         {"2020年2月30日", K::Text, 0, ""},
-        {"令和2年5月1日", K::Text, 0, ""},
-        {"1e3", K::Text, 0, ""},
         {"%", K::Text, 0, ""},
         {"-", K::Text, 0, ""},
         // what the application would take for a formula, as after an apostrophe
@@ -95,6 +91,94 @@ TEST(WorkbookTypedValue, ReadsEntriesAsAJapaneseSpreadsheetDoes) {
         {"'123", K::Text, 0, ""},  // a user's apostrophe is part of the text
         {"", K::Text, 0, ""},
         {"　工事項目 ", K::Text, 0, ""},
+    };
+    for (const auto& c : cases) {
+        TypedEntry e = readAsTyped(c.typed);
+        EXPECT_EQ(e.kind, c.kind) << c.typed;
+        EXPECT_DOUBLE_EQ(e.number, c.number) << c.typed;
+        EXPECT_EQ(e.format, c.format) << c.typed;
+        if (c.kind != K::Number) {
+            EXPECT_EQ(e.text, c.typed);
+        }
+    }
+}
+
+// As typed with the input method in full-width mode, with blanks around, in
+// exponent form or with an era name: what the Japanese spreadsheet reads as a
+// number or date; and the texts that stay text exactly as typed.
+TEST(WorkbookTypedValue, ReadsValuesTypedTheJapaneseWay) {
+    using K = TypedEntry::Kind;
+    constexpr const char* kKanji = "yyyy\"年\"m\"月\"d\"日\"";
+    constexpr const char* kYearMonth = "yyyy\"年\"m\"月\"";
+    struct Case {
+        const char* typed;
+        K kind;
+        double number;
+        const char* format;
+    } cases[] = {
+        // full-width digits, signs, points and separators
+        {"２５００", K::Number, 2500, ""},
+        {"２，５００", K::Number, 2500, "#,##0"},
+        {"－１．５", K::Number, -1.5, ""},
+        {"＋７", K::Number, 7, ""},
+        {"１２．５％", K::Number, 0.125, "0.0%"},
+        {"２０２０／５／１", K::Number, 43952, "yyyy/m/d"},
+        {"２０２０年５月１日", K::Number, 43952, kKanji},
+        // blanks around a value, half- and full-width
+        {" 2500 ", K::Number, 2500, ""},
+        {"　２５００　", K::Number, 2500, ""},
+        {" 2020/5/1", K::Number, 43952, "yyyy/m/d"},
+        // exponent forms
+        {"1.5E3", K::Number, 1500, "0.00E+00"},
+        {"1.5e-3", K::Number, 0.0015, "0.00E+00"},
+        {"-2E+10", K::Number, -2e10, "0.00E+00"},
+        {"１．５Ｅ３", K::Number, 1500, "0.00E+00"},
+        // era dates: name or letter, 年月日, "." or "/", 元年
+        {"令和6年8月1日", K::Number, 45505, kKanji},
+        {"令和６年８月１日", K::Number, 45505, kKanji},
+        {"R6.8.1", K::Number, 45505, "yyyy/m/d"},
+        {"R6/8/1", K::Number, 45505, "yyyy/m/d"},
+        {"r6.8.1", K::Number, 45505, "yyyy/m/d"},
+        {"Ｒ６．８．１", K::Number, 45505, "yyyy/m/d"},
+        {"令和6.8.1", K::Number, 45505, "yyyy/m/d"},
+        {"令和6年8月", K::Number, 45505, kYearMonth},
+        {"H31.4.30", K::Number, 43585, "yyyy/m/d"},
+        {"平成31年4月30日", K::Number, 43585, kKanji},
+        {"令和元年5月1日", K::Number, 43586, kKanji},
+        {"平成元年1月8日", K::Number, 32516, kKanji},
+        {"S64.1.7", K::Number, 32515, "yyyy/m/d"},
+        {"昭和元年12月25日", K::Number, 9856, kKanji},
+        {"大正元年7月30日", K::Number, 4595, kKanji},
+        {"M45.7.29", K::Number, 4594, "yyyy/m/d"},
+        {"明治33年1月1日", K::Number, 2, kKanji},
+        // texts, exactly as typed
+        {"２５００㎡", K::Text, 0, ""},
+        {"第２期", K::Text, 0, ""},
+        {"2 500", K::Text, 0, ""},
+        {"１，２３", K::Text, 0, ""},
+        {"1.5E", K::Text, 0, ""},
+        {"E3", K::Text, 0, ""},
+        {"1,500E3", K::Text, 0, ""},
+        {"1E400", K::Text, 0, ""},
+        {"1.5E3%", K::Text, 0, ""},
+        {"＝Ａ１", K::Text, 0, ""},
+        {"平成32年1月1日", K::Text, 0, ""},
+        {"令和0年5月1日", K::Text, 0, ""},
+        {"平成31年5月1日", K::Text, 0, ""},
+        {"平成元年1月7日", K::Text, 0, ""},
+        {"昭和64年1月8日", K::Text, 0, ""},
+        {"大正元年7月29日", K::Text, 0, ""},
+        {"明治32年12月31日", K::Text, 0, ""},  // before the sheet's first day
+        {"H32.1.1", K::Text, 0, ""},
+        {"R6.8", K::Text, 0, ""},
+        {"R元.5.1", K::Text, 0, ""},
+        {"令和6年2月30日", K::Text, 0, ""},
+        {"令和100年1月1日", K::Text, 0, ""},
+        {"令和 6年8月1日", K::Text, 0, ""},
+        {"X6.8.1", K::Text, 0, ""},
+        {"R6-8-1", K::Text, 0, ""},
+        {"RR6.8.1", K::Text, 0, ""},
+        {"令和6年8月1日着工", K::Text, 0, ""},
     };
     for (const auto& c : cases) {
         TypedEntry e = readAsTyped(c.typed);
@@ -148,6 +232,10 @@ TEST(WorkbookNumberFormat, ShowsNumbersAsTheFormatSays) {
         {0.1 + 0.2, "General", "0.3"},
         {1.0 / 3, "", "0.333333333"},
         {123456789012.0, "", "1.23457E+11"},
+        {1500, "0.00E+00", "1.50E+03"},
+        {0.0015, "0.00E+00", "1.50E-03"},
+        {-2e10, "0.00E+00", "-2.00E+10"},
+        {1e100, "0.0E+00", "1.0E+100"},
         {-0.5, "", "-0.5"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value, c.format), c.shown) << c.format;
