@@ -220,7 +220,7 @@ std::optional<TypedEntry> readEraDate(std::string_view s) {
 
 // The text as the number and date readers see it: the full-width forms of
 // ASCII (０-９, －, ＋, ．, ，, ／, Ｅ, Ｒ...) as their half-width selves, and
-// the blanks around it, half- or full-width, left out.
+// full-width blanks as half-width ones.
 std::string asHalfWidth(std::string_view typed) {
     std::string folded;
     for (std::size_t pos = 0; pos < typed.size();) {
@@ -230,16 +230,22 @@ std::string asHalfWidth(std::string_view typed) {
         else if (c == 0x3000) folded += ' ';
         else folded.append(typed.substr(start, pos - start));
     }
-    const auto first = folded.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return folded.substr(first, folded.find_last_not_of(' ') + 1 - first);
+    return folded;
+}
+
+// A number may have blanks around it; a date may not: "  2020年5月1日 " stays
+// the text it is.
+std::string_view withoutBlanksAround(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') + 1 - first);
 }
 
 }  // namespace
 
 TypedEntry readAsTyped(std::string_view typed) {
     const std::string seen = asHalfWidth(typed);
-    if (auto number = readNumber(seen)) return *number;
+    if (auto number = readNumber(withoutBlanksAround(seen))) return *number;
     if (auto date = readDate(seen)) return *date;
     if (auto date = readEraDate(seen)) return *date;
     return {TypedEntry::Kind::Text, 0, std::string(typed), {}};

@@ -165,7 +165,7 @@ TEST(WorkbookCells, EntryOverAThousandsNumberKeepsItsFormat) {
         {"-12", Cell::Kind::Number, "-12"},
         {"31m", Cell::Kind::Text, "31m"},
         {"10\t", Cell::Kind::Text, "10\t"},  // a list's design default
-        {"２５００", Cell::Kind::Text, "２５００"},
+        {"２５００", Cell::Kind::Number, "2,500"},
         {"約 2,500", Cell::Kind::Text, "約 2,500"},
         {"", Cell::Kind::Empty, ""},
     };

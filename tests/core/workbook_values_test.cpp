@@ -103,8 +103,8 @@ TEST(WorkbookTypedValue, ReadsEntriesAsAJapaneseSpreadsheetDoes) {
     }
 }
 
-// As typed with the input method in full-width mode, with blanks around, in
-// exponent form or with an era name: what the Japanese spreadsheet reads as a
+// As typed with the input method in full-width mode, a number with blanks
+// around, in exponent form or a date with an era name: what the Japanese spreadsheet reads as a
 // number or date; and the texts that stay text exactly as typed.
 TEST(WorkbookTypedValue, ReadsValuesTypedTheJapaneseWay) {
     using K = TypedEntry::Kind;
@@ -127,7 +127,7 @@ TEST(WorkbookTypedValue, ReadsValuesTypedTheJapaneseWay) {
         // blanks around a value, half- and full-width
         {" 2500 ", K::Number, 2500, ""},
         {"　２５００　", K::Number, 2500, ""},
-        {" 2020/5/1", K::Number, 43952, "yyyy/m/d"},
+        {"1.5E3 ", K::Number, 1500, "0.00E+00"},
         // exponent forms
         {"1.5E3", K::Number, 1500, "0.00E+00"},
         {"1.5e-3", K::Number, 0.0015, "0.00E+00"},
@@ -179,6 +179,8 @@ TEST(WorkbookTypedValue, ReadsValuesTypedTheJapaneseWay) {
         {"R6-8-1", K::Text, 0, ""},
         {"RR6.8.1", K::Text, 0, ""},
         {"令和6年8月1日着工", K::Text, 0, ""},
+        {"  2020年5月1日 ", K::Text, 0, ""},  // blanks around a date keep it text
+        {" R6.8.1", K::Text, 0, ""},
     };
     for (const auto& c : cases) {
         TypedEntry e = readAsTyped(c.typed);
