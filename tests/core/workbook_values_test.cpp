@@ -43,14 +43,31 @@ TEST(WorkbookAddress, NamesColumnsBothWays) {
     EXPECT_EQ(cellName(15, 3), "C15");
 }
 
+using K = TypedEntry::Kind;
+
+// What a typed text becomes; a text keeps exactly what was typed.
+struct TypedCase {
+    const char* typed;
+    K kind;
+    double number;
+    const char* format;
+};
+
+template <std::size_t N>
+void expectReadAsTyped(const TypedCase (&cases)[N]) {
+    for (const auto& c : cases) {
+        TypedEntry e = readAsTyped(c.typed);
+        EXPECT_EQ(e.kind, c.kind) << c.typed;
+        EXPECT_DOUBLE_EQ(e.number, c.number) << c.typed;
+        EXPECT_EQ(e.format, c.format) << c.typed;
+        if (c.kind != K::Number) {
+            EXPECT_EQ(e.text, c.typed);
+        }
+    }
+}
+
 TEST(WorkbookTypedValue, ReadsEntriesAsAJapaneseSpreadsheetDoes) {
-    using K = TypedEntry::Kind;
-    struct Case {
-        const char* typed;
-        K kind;
-        double number;
-        const char* format;
-    } cases[] = {
+    const TypedCase cases[] = {
         {"123", K::Number, 123, ""},
         {"-1.5", K::Number, -1.5, ""},
         {"+7", K::Number, 7, ""},
@@ -92,30 +109,16 @@ TEST(WorkbookTypedValue, ReadsEntriesAsAJapaneseSpreadsheetDoes) {
         {"", K::Text, 0, ""},
         {"　工事項目 ", K::Text, 0, ""},
     };
-    for (const auto& c : cases) {
-        TypedEntry e = readAsTyped(c.typed);
-        EXPECT_EQ(e.kind, c.kind) << c.typed;
-        EXPECT_DOUBLE_EQ(e.number, c.number) << c.typed;
-        EXPECT_EQ(e.format, c.format) << c.typed;
-        if (c.kind != K::Number) {
-            EXPECT_EQ(e.text, c.typed);
-        }
-    }
+    expectReadAsTyped(cases);
 }
 
 // As typed with the input method in full-width mode, a number with blanks
 // around, in exponent form or a date with an era name: what the Japanese spreadsheet reads as a
 // number or date; and the texts that stay text exactly as typed.
 TEST(WorkbookTypedValue, ReadsValuesTypedTheJapaneseWay) {
-    using K = TypedEntry::Kind;
     constexpr const char* kKanji = "yyyy\"年\"m\"月\"d\"日\"";
     constexpr const char* kYearMonth = "yyyy\"年\"m\"月\"";
-    struct Case {
-        const char* typed;
-        K kind;
-        double number;
-        const char* format;
-    } cases[] = {
+    const TypedCase cases[] = {
         // full-width digits, signs, points and separators
         {"２５００", K::Number, 2500, ""},
         {"２，５００", K::Number, 2500, "#,##0"},
@@ -182,15 +185,7 @@ TEST(WorkbookTypedValue, ReadsValuesTypedTheJapaneseWay) {
         {"  2020年5月1日 ", K::Text, 0, ""},  // blanks around a date keep it text
         {" R6.8.1", K::Text, 0, ""},
     };
-    for (const auto& c : cases) {
-        TypedEntry e = readAsTyped(c.typed);
-        EXPECT_EQ(e.kind, c.kind) << c.typed;
-        EXPECT_DOUBLE_EQ(e.number, c.number) << c.typed;
-        EXPECT_EQ(e.format, c.format) << c.typed;
-        if (c.kind != K::Number) {
-            EXPECT_EQ(e.text, c.typed);
-        }
-    }
+    expectReadAsTyped(cases);
 }
 
 TEST(WorkbookDates, SerialScaleStartsAt18991230) {
