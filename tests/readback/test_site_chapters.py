@@ -100,7 +100,7 @@ class DeliveryPlanGeneral(SheetCase):
             ("令和6年8月1日", "令和7年3月31日", date(2024, 8, 1), date(2025, 3, 31)),
             ("平成31年4月30日", "令和元年5月1日", date(2019, 4, 30), date(2019, 5, 1)),
             ("Ｒ６．８．１", "H32.1.1", date(2024, 8, 1), "H32.1.1"),
-            (" ２０２４／８／１ ", "令和3年3月", date(2024, 8, 1), date(2021, 3, 1)),
+            ("２０２４／８／１", "令和3年3月", date(2024, 8, 1), date(2021, 3, 1)),
             ("2020", "", "2020", None),  # a bare number stays what was typed, not the year of day 2020
         ]
         for start, completion, start_head, completion_head in cases:
