@@ -89,9 +89,9 @@ export_sample "$built" built.xlsx
 check "... part by part as the build tree's program does" same_parts installed.xlsx built.xlsx
 
 if command -v soffice > /dev/null; then
-  check "the installed program prints the sample to PDF with its font mapping" \
+  check "the installed program prints the sample to PDF with its font mapping and derived faces" \
     sh -c "kanrobe --settings-dir $examples --today 2024/7/15 --pdf sample.pdf $examples/sample.kpl &&
-           pdffonts sample.pdf > fonts.txt && grep -q Mincho fonts.txt && ! grep -q DejaVu fonts.txt"
+           pdffonts sample.pdf > fonts.txt && grep -q Mincho fonts.txt && grep -q Kanrobe fonts.txt && ! grep -q DejaVu fonts.txt"
 fi
 check "xdg-mime: the desktop opens .kpl files with the menu entry" \
   sh -c "xdg-mime query default application/x-kanrobe-project | tee /dev/stderr | grep -qx '$app_id.desktop'"
