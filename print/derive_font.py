@@ -77,6 +77,7 @@ def main(file_name, output):
     set_vertical_metrics(font)
     rename(font, new_family, style)
     partial = output + ".part"
+    os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)  # make, unlike ninja, does not make it
     font.save(partial)
     os.replace(partial, output)
 
