@@ -8,15 +8,20 @@
 # make package-test  installs that package (made first when dist/ has none) on
 #            this machine (apt-get, as root or through sudo), tries it as a user
 #            would, and removes it
+# make windows   Kanrobe for Windows, cross-built in build-windows: dist/ gets
+#            the portable zip and the installer (the libraries are built once
+#            into ~/.cache/kanrobe-windows; Qt takes about 35 minutes)
+# make windows-test  the core tests and the command line's under Wine
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 PACKAGE_BUILD ?= build-package
+WINDOWS_BUILD ?= build-windows
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 JOBS ?= $(shell nproc)
 KANROBE = $(BUILD)/bin/kanrobe
 SAMPLE = examples/sample.kpl
 
-.PHONY: all deps configure build test run screenshots bench fuzz sanitize package package-test clean
+.PHONY: all deps configure build test run screenshots bench fuzz sanitize package package-test windows windows-test clean
 
 all: build
 
@@ -72,5 +77,11 @@ package-test: build
 	@[ -n "$(wildcard dist/*.deb)" ] || $(MAKE) --no-print-directory package
 	@./packaging/package-test.sh dist/*.deb $(KANROBE)
 
+windows:
+	@./scripts/windows/build.sh $(WINDOWS_BUILD)
+
+windows-test:
+	@./scripts/windows/build.sh --test $(WINDOWS_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(PACKAGE_BUILD) dist out
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD) dist out

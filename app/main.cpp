@@ -3,7 +3,7 @@
 #include "app/cli/program.h"
 
 int main(int argc, char** argv) {
-    return krb::cli::programMain(argc, argv, [argv](const krb::cli::Options&) {
-        return krb::cli::execWindowProgram(argv);
+    return krb::cli::programMain(argc, argv, [argc, argv](const krb::cli::Options&) {
+        return krb::cli::execWindowProgram(argc, argv);
     });
 }

@@ -5,6 +5,7 @@
 #include "app/cli/program.h"
 #include "app/window/run_window.h"
 #include "platform/display.h"
+#include "platform/utf8_path.h"
 
 int main(int argc, char** argv) {
     return krb::cli::programMain(argc, argv, [argc, argv](const krb::cli::Options& options) {
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
                          "kanrobe --export OUT.xlsx and --pdf OUT.pdf work without one\n";
             return 1;
         }
-        const std::string executable = krb::cli::executablePath(argv).string();
+        const std::string executable = krb::platform::utf8Path(krb::cli::executablePath(argv));
         return krb::runWindow(argc, argv,
                               {options.projectFile, krb::cli::settingsFolderFor(options, executable), executable});
     });

@@ -3,6 +3,7 @@
 #include "files/line_layout.h"
 #include "files/text_codec.h"
 #include "files/whole_file.h"
+#include "platform/utf8_path.h"
 
 namespace krb::files {
 
@@ -140,7 +141,7 @@ std::string suggestedFileName(const Form& form) {
 }
 
 std::string initialFolder(const std::string& fileName) {
-    const std::size_t delimiter = fileName.find_last_of('/');
+    const std::size_t delimiter = fileName.find_last_of(platform::kPathSeparators);
     return delimiter == std::string::npos ? std::string() : fileName.substr(0, delimiter + 1);
 }
 

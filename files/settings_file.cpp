@@ -36,8 +36,8 @@ namespace fs = std::filesystem;
 // The first place on the way to `folder` that is taken by something other
 // than a folder; empty when there is none.
 fs::path takenOnTheWay(const fs::path& folder) {
-    fs::path place;
-    for (const fs::path& part : folder) {
+    fs::path place = folder.root_path();  // a drive ("C:") alone is no place to look at
+    for (const fs::path& part : folder.relative_path()) {
         place /= part;
         std::error_code ec;
         const fs::file_status status = fs::status(place, ec);

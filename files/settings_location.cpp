@@ -7,24 +7,15 @@
 
 namespace krb::files {
 
-namespace {
-
-std::string withDelimiter(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-}
-
-}  // namespace
-
 std::string settingsFolder(const SettingsPlaces& places,
                            const std::function<bool(const std::string& folder)>& writable) {
-    if (!places.chosenFolder.empty()) return withDelimiter(places.chosenFolder);
-    const std::string beside = withDelimiter(places.executableFolder);
+    if (!places.chosenFolder.empty()) return platform::withSeparator(places.chosenFolder);
+    const std::string beside = platform::withSeparator(places.executableFolder);
     std::error_code ec;
     if (!beside.empty() && std::filesystem::is_regular_file(platform::filesystemPath(beside + "krb.ini"), ec) &&
         writable(beside))
         return beside;
-    if (!places.userFolder.empty()) return withDelimiter(places.userFolder);
+    if (!places.userFolder.empty()) return platform::withSeparator(places.userFolder);
     return beside;
 }
 

@@ -12,7 +12,7 @@ struct SettingsPlaces {
     std::string userFolder;        // the user's own (platform/settings_folder.h); empty when there is none
 };
 
-// The folder of krb.ini, ending with "/":
+// The folder of krb.ini, ending with a separator:
 //  1. the chosen folder, when there is one;
 //  2. the program's folder, when krb.ini is there and the folder is writable
 //     (a copied program keeps its settings beside itself);

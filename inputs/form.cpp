@@ -6,6 +6,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/utf8_path.h"
+
 namespace krb {
 
 namespace {
@@ -342,7 +344,7 @@ void Form::FormCreate(Date today, const std::string& executablePath,
     }
 
     strFileName = executablePath;
-    const auto slash = executablePath.find_last_of('/');
+    const auto slash = executablePath.find_last_of(platform::kPathSeparators);
     strFilePath = slash == std::string::npos ? std::string() : executablePath.substr(0, slash + 1);
 
     if (text("Edit90").empty()) setText("Edit90", number(today.year, "%04d"));

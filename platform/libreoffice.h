@@ -9,6 +9,11 @@ namespace krb::platform {
 // The program that starts LibreOffice (soffice); empty when there is none.
 std::string findLibreOffice();
 
+// For the message when there is none: where findLibreOffice looked, and
+// what the user installs to have it.
+const char* libreOfficeWhereLooked();
+const char* libreOfficePackage();
+
 // The URL by which LibreOffice is given a profile folder of its own (its
 // -env:UserInstallation): the folder's absolute path as a file URL.
 std::string profileUrl(const std::string& folder);

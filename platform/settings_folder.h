@@ -13,6 +13,9 @@ namespace krb::platform {
 // environment names no such folder.
 std::string userSettingsFolder();
 
+// That rule in a few words, for the help.
+const char* userSettingsFolderRule();
+
 // Whether this user may make and replace files in the folder.
 bool folderWritable(const std::string& folder);
 

@@ -3,15 +3,24 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace krb::platform {
 
 // The executable this process runs; `argv0` when the system cannot say.
 std::string executablePath(const char* argv0);
 
-// Runs `program` in place of this program, given this program's arguments
-// (argv[0] stays as it was). Returns only when it could not be started, with
-// the system's reason.
-std::error_code runInstead(const std::string& program, char** argv);
+// This program's arguments as UTF-8 text, its own name first, whatever
+// encoding the system handed `argv` over in.
+std::vector<std::string> programArguments(int argc, char** argv);
+
+// Makes a console this program writes to show UTF-8 text as such, for as
+// long as the program runs. Nothing where consoles take UTF-8 already.
+void useUtf8Console();
+
+// Runs `program` in place of this program, given `arguments` (the first,
+// this program's own name, stays as it was). Returns only when it could not
+// be started, with the system's reason.
+std::error_code runInstead(const std::string& program, const std::vector<std::string>& arguments);
 
 }  // namespace krb::platform

@@ -20,4 +20,17 @@ inline std::string utf8Path(const std::filesystem::path& path) {
     return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
 
+// What ends a folder's name in a path: "/" everywhere, and "\\" too where
+// it is the system's own separator (Windows).
+inline constexpr std::string_view kPathSeparators =
+    std::filesystem::path::preferred_separator == '/' ? std::string_view("/") : std::string_view("\\/");
+
+// The folder with a separator at its end (the system's own when it has
+// none), as folders are kept to have file names put after them.
+inline std::string withSeparator(std::string folder) {
+    if (!folder.empty() && kPathSeparators.find(folder.back()) == std::string_view::npos)
+        folder += char(std::filesystem::path::preferred_separator);
+    return folder;
+}
+
 }  // namespace krb::platform

@@ -35,7 +35,7 @@ std::string lastWords(const std::string& log) {
 PdfError failedConversion(const std::string& why, const std::string& log) {
     return PdfError(PdfFailure::ConversionFailed, "LibreOffice could not convert the workbook to PDF (" + why + ")" +
                                                       lastWords(log) + "\nCheck that the package " +
-                                                      kLibreOfficePackage + " is installed completely.");
+                                                      platform::libreOfficePackage() + " is installed completely.");
 }
 
 // One conversion's private folder and the fixed names inside it: the user's
@@ -119,9 +119,9 @@ std::string convert(const std::string& libreOffice, const Workspace& work, const
 void exportPdf(sheet::Workbook& workbook, const std::string& pdfPath, const PdfOptions& options) {
     const std::string libreOffice = platform::findLibreOffice();
     if (libreOffice.empty())
-        throw PdfError(PdfFailure::NoLibreOffice, std::string("LibreOffice is needed for the PDF and was not found "
-                                                              "(no soffice on the PATH): install the package ") +
-                                                      kLibreOfficePackage);
+        throw PdfError(PdfFailure::NoLibreOffice, std::string("LibreOffice is needed for the PDF and was not found (") +
+                                                      platform::libreOfficeWhereLooked() + "): install the package " +
+                                                      platform::libreOfficePackage());
     // Refused now rather than after LibreOffice has run for many seconds; the
     // final replace still reports what changes in between.
     // The file's error stays within, for a caller that words its cause.

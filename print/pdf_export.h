@@ -32,8 +32,6 @@ private:
     PdfFailure failure_;
 };
 
-inline constexpr const char* kLibreOfficePackage = "libreoffice-calc-nogui";
-
 struct PdfOptions {
     std::chrono::milliseconds timeout = std::chrono::minutes(3);
     std::stop_token stop;

@@ -1,6 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the screenshots need,
 # only those that are missing. Works as root or through sudo, never prompts.
+#   scripts/install-deps.sh           for the Linux build
+#   scripts/install-deps.sh windows   for the Windows build (make windows):
+#                                     the cross compilers, the host tools a
+#                                     Qt cross-build needs, Wine and NSIS
 set -eu
 
 PACKAGES="
@@ -17,6 +21,13 @@ PACKAGES="
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils
   libfile-mimeinfo-perl librsvg2-bin man-db x11-utils
 "
+if [ "${1:-}" = windows ]; then
+  PACKAGES="
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
+    cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest
+    wine64 nsis zip librsvg2-bin python3
+  "
+fi
 
 missing=""
 for pkg in $PACKAGES; do

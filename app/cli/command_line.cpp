@@ -15,6 +15,7 @@
 #include "files/settings_location.h"
 #include "inputs/input_caption.h"
 #include "platform/interrupt_stop.h"
+#include "platform/settings_folder.h"
 #include "platform/utf8_path.h"
 #include "print/pdf_export.h"
 #include "storage/same_file.h"
@@ -201,8 +202,8 @@ int printText(const Options& options, const std::string& executablePath, std::os
             << "\nThe settings file krb.ini is DIR/krb.ini with --settings-dir DIR; otherwise the one\n"
                "beside the program when it exists there and that folder is writable (a copied\n"
                "program, never an installed one); otherwise\n"
-               "$XDG_CONFIG_HOME/kanrobe/krb.ini (~/.config/kanrobe/krb.ini).\n"
-               "Settings file in use: "
+            << platform::userSettingsFolderRule() << ".\n"
+            << "Settings file in use: "
             << settingsFolderFor(options, executablePath) << "krb.ini\n"
             << kExitCodes;
     } else if (options.version) {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/cli/program_layout.h"
 #include "platform/this_program.h"
@@ -17,9 +18,11 @@ std::filesystem::path executablePath(char** argv) {
 }
 
 int programMain(int argc, char** argv, const std::function<int(const Options&)>& showWindow) {
+    platform::useUtf8Console();
+    const std::vector<std::string> arguments = platform::programArguments(argc, argv);
     Options options;
     try {
-        options = parse({argv + 1, argv + argc});
+        options = parse({arguments.begin() + 1, arguments.end()});
     } catch (const std::invalid_argument& e) {
         std::cerr << "kanrobe: " << e.what() << '\n' << kUsage;
         return 2;
@@ -30,9 +33,9 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
     return showWindow(options);
 }
 
-int execWindowProgram(char** argv) {
+int execWindowProgram(int argc, char** argv) {
     const std::string window = platform::utf8Path(windowProgramFor(executablePath(argv)));
-    const std::error_code error = platform::runInstead(window, argv);
+    const std::error_code error = platform::runInstead(window, platform::programArguments(argc, argv));
     std::cerr << "kanrobe: cannot start the window program " << window << ": " << error.message() << '\n';
     return 1;
 }

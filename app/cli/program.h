@@ -16,8 +16,10 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
 
 // Replaces this process with the window program of this `kanrobe`,
 // given the same arguments; returns 1 with a message when it cannot start.
-int execWindowProgram(char** argv);
+int execWindowProgram(int argc, char** argv);
 
+// With the executable's own extension (.exe on Windows). Its name differs
+// from `kanrobe` also where case does not count in names.
 inline constexpr const char* kWindowProgram = "kanrobe-window";
 
 // This process's executable.

@@ -29,7 +29,8 @@ bool installedProgram(const fs::path& executable) {
 }
 
 fs::path windowProgramFor(const fs::path& command) {
-    return (installedProgram(command) ? installedFolders().window : command.parent_path()) / kWindowProgram;
+    const fs::path name = fs::path(kWindowProgram).replace_extension(command.extension());  // .exe on Windows
+    return (installedProgram(command) ? installedFolders().window : command.parent_path()) / name;
 }
 
 fs::path ownSettingsFolder(const fs::path& executable) {

@@ -21,8 +21,10 @@ bool useJapanese(QCoreApplication& app) {
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     QLocale::setDefault(japanese);
     auto* qtTexts = new QTranslator(&app);
-    if (!qtTexts->load(japanese, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
-    return app.installTranslator(qtTexts);
+    // Where Qt is built into the program (Windows), its texts are too.
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")})
+        if (qtTexts->load(japanese, "qtbase", "_", folder)) return app.installTranslator(qtTexts);
+    return false;
 }
 
 void showError(QWidget* parent, const QString& text, const std::exception& error) {
@@ -56,7 +58,12 @@ const Cause kCauses[] = {
     {{ENAMETOOLONG}, "ファイル名が長すぎます", "ファイル名が長すぎます"},
     {{EACCES, EPERM}, "書き込む権限がありません", "読む権限がありません"},
     {{EROFS}, "書き込む権限がありません (読み取り専用の場所です)", nullptr},
-    {{ENOSPC, EDQUOT}, "空き容量がありません", nullptr},
+    {{ENOSPC,
+#ifdef EDQUOT  // Windows has no quotas of this kind
+      EDQUOT
+#endif
+     },
+     "空き容量がありません", nullptr},
     {{ENOENT}, "フォルダーがありません", "ファイルがありません"},
     {{ENOTDIR}, "保存先の途中に、フォルダーでないファイルがあります", "ファイルがありません"},
     {{EISDIR}, "同じ名前のフォルダーがあります", "ファイルではなくフォルダーです"},

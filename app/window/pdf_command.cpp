@@ -19,6 +19,7 @@
 #include "app/window/window_texts.h"
 #include "export/export_run.h"
 #include "platform/interrupt_stop.h"
+#include "platform/libreoffice.h"
 #include "print/pdf_export.h"
 #include "workbook/application.h"
 
@@ -34,7 +35,7 @@ const QString kWhyInDetails = QStringLiteral("理由は「詳細」にありま�
 // What the user reads when the PDF could not be made, the system's and
 // LibreOffice's own words under 詳細; nothing when they stopped it.
 std::optional<QString> failureText(const print::PdfError& error, const QString& pdfPath) {
-    const QString package = qt(print::kLibreOfficePackage);
+    const QString package = qt(platform::libreOfficePackage());
     switch (error.failure()) {
     case print::PdfFailure::NoLibreOffice:
         return QStringLiteral("PDFに変換するには LibreOffice が必要です。パッケージ %1 をインストールしてください。").arg(package);

@@ -13,7 +13,7 @@ QFont windowFont() {
 
 QString gothicFamily() {
     static const QString family = [] {
-        for (const char* candidate : {"Noto Sans CJK JP", "Noto Sans JP", "IPAGothic", "VL Gothic"})
+        for (const char* candidate : {"Noto Sans CJK JP", "Noto Sans JP", "IPAGothic", "VL Gothic", "Yu Gothic UI", "Meiryo UI"})
             if (QFontDatabase::hasFamily(candidate)) return QString(candidate);
         return QString("Sans Serif");
     }();

@@ -41,7 +41,7 @@ FileOpener desktopOpener() {
     return [](const QString& path, std::function<void()> nothingOpened) {
         const std::vector<std::string> command = platform::desktopOpenCommand(path.toStdString());
         if (command.empty()) {
-            if (!openWithFontMapping(path)) nothingOpened();
+            if (!platform::openWithDesktop(path.toStdString()) && !openWithFontMapping(path)) nothingOpened();
             return;
         }
         auto* process = new QProcess(qApp);

@@ -10,4 +10,6 @@ std::vector<std::string> desktopOpenCommand(const std::string& path) {
     return {std::move(opener), path};
 }
 
+bool openWithDesktop(const std::string&) { return false; }
+
 }  // namespace krb::platform

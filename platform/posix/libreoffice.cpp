@@ -5,9 +5,7 @@
 
 #include <array>
 #include <bit>
-#include <cctype>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "platform/child_process.h"
@@ -82,21 +80,9 @@ std::string socketName(const std::string& profileUrl) {
 
 std::string findLibreOffice() { return findProgram("soffice"); }
 
-// Every byte outside the unreserved set escaped, so the URL is ASCII.
-std::string profileUrl(const std::string& folder) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (const unsigned char c : folder) {
-        if (std::isalnum(c) || std::strchr("/-._~", c)) {
-            url += char(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
-    }
-    return url;
-}
+const char* libreOfficeWhereLooked() { return "no soffice on the PATH"; }
+
+const char* libreOfficePackage() { return "libreoffice-calc-nogui"; }
 
 // LibreOffice makes the socket in the first writable of these and removes it
 // when it ends by itself, but not when a signal ends it (SIGTERM, SIGINT and

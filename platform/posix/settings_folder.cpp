@@ -25,6 +25,8 @@ std::string userSettingsFolder() {
     return {};
 }
 
+const char* userSettingsFolderRule() { return "$XDG_CONFIG_HOME/kanrobe/krb.ini (~/.config/kanrobe/krb.ini)"; }
+
 bool folderWritable(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
 }  // namespace krb::platform

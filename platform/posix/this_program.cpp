@@ -13,8 +13,15 @@ std::string executablePath(const char* argv0) {
     return ec ? std::string(argv0 ? argv0 : "") : exe.string();
 }
 
-std::error_code runInstead(const std::string& program, char** argv) {
-    ::execv(program.c_str(), argv);
+std::vector<std::string> programArguments(int argc, char** argv) { return {argv, argv + argc}; }
+
+void useUtf8Console() {}
+
+std::error_code runInstead(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
     return {errno, std::generic_category()};
 }
 

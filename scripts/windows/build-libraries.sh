@@ -2,77 +2,81 @@
 # Builds the libraries Kanrobe for Windows links (static Qt 6 Widgets and
 # libxlsxwriter) from Debian's own source packages with the MinGW-w64 cross
 # compilers, into a cache outside the source tree that later builds reuse:
-#   $KANROBE_WINDOWS_CACHE (default /var/cache/kanrobe-windows)
-#     src/     the unpacked source packages
-#     prefix/  the installed libraries (what the Windows build points at)
-# Each library is built once; delete its stamp in prefix/ to build it again.
-# Qt takes about 35 minutes on two cores.
+#   ${KANROBE_WINDOWS_CACHE:-${XDG_CACHE_HOME:-~/.cache}/kanrobe-windows}/
+#     PACKAGE_VERSION/   one folder per source package and Debian version
+#       src/             the unpacked source package
+#       build/           the build folder
+#       prefix/          the installed library (what the Windows build uses)
+#       built            the stamp: there once the library is installed
+# A library is built once per version; remove its stamp to build it again.
+# Qt takes about 35 minutes on two cores, libxlsxwriter seconds.
+# Prints the installed prefixes, separated by ";", as the last line.
+#   scripts/windows/build-libraries.sh [--without-qt]
 set -eu
 
+WITH_QT=true
+if [ "${1:-}" = --without-qt ]; then WITH_QT=false; fi
+
 HERE=$(cd "$(dirname "$0")" && pwd)
-CACHE=${KANROBE_WINDOWS_CACHE:-/var/cache/kanrobe-windows}
-PREFIX=$CACHE/prefix
+CACHE=${KANROBE_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kanrobe-windows}
 TOOLCHAIN=$HERE/toolchain-mingw64.cmake
 JOBS=${JOBS:-$(nproc)}
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo -n"; fi
 
-# The cross compilers, the host tools a Qt cross-build needs, and the
-# source packages' index.
-PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  libz-mingw-w64-dev ninja-build cmake dpkg-dev qt6-base-dev-tools qt6-base-dev"
+"$HERE/../install-deps.sh" windows >&2
+# The source packages' index.
 if ! grep -rqs '^Types: deb deb-src\|^Types: deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     $SUDO sed -i 's/^Types: deb$/Types: deb deb-src/' /etc/apt/sources.list.d/debian.sources
-    $SUDO apt-get update -q
-fi
-missing=""
-for pkg in $PACKAGES; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing="$missing $pkg"
-done
-if [ -n "$missing" ]; then
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $missing
+    $SUDO apt-get update -q >&2
 fi
 
-mkdir -p "$CACHE/src" "$PREFIX"
-
-fetch() {  # fetch PACKAGE: unpacks Debian's source package once, prints its folder
-    cd "$CACHE/src"
-    dir=$(find . -maxdepth 1 -type d -name "$1-*" | head -n 1)
-    if [ -z "$dir" ]; then
-        apt-get source -q --download-only "$1" >/dev/null
-        dpkg-source -x "$(ls "$1"_*.dsc | head -n 1)" >/dev/null
-        dir=$(find . -maxdepth 1 -type d -name "$1-*" | head -n 1)
-    fi
-    echo "$CACHE/src/${dir#./}"
+# The folder for a source package at the version apt would fetch.
+keyed() {
+    version=$(apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -n 1)
+    [ -n "$version" ] || { echo "no source package $1 in apt's index" >&2; exit 1; }
+    echo "$CACHE/$1_$version"
 }
 
-if [ ! -e "$PREFIX/.libxlsxwriter-built" ]; then
-    src=$(fetch libxlsxwriter)
-    cmake -S "$src" -B "$CACHE/build-libxlsxwriter" -G Ninja \
+# Unpacks the source package into FOLDER/src once; prints that folder.
+fetch() {  # fetch PACKAGE FOLDER
+    if [ ! -d "$2/src" ]; then
+        rm -rf "$2/download" && mkdir -p "$2/download"
+        (cd "$2/download" && apt-get source -q --download-only "$1" >/dev/null &&
+             dpkg-source -x "$(ls "$1"_*.dsc | head -n 1)" unpacked >/dev/null)
+        mv "$2/download/unpacked" "$2/src" && rm -rf "$2/download"
+    fi
+    echo "$2/src"
+}
+
+XLSXWRITER=$(keyed libxlsxwriter)
+if [ ! -e "$XLSXWRITER/built" ]; then
+    src=$(fetch libxlsxwriter "$XLSXWRITER")
+    cmake -S "$src" -B "$XLSXWRITER/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$PREFIX" -DBUILD_SHARED_LIBS=OFF -DUSE_SYSTEM_MINIZIP=OFF
-    cmake --build "$CACHE/build-libxlsxwriter" -j "$JOBS"
-    cmake --install "$CACHE/build-libxlsxwriter"
-    touch "$PREFIX/.libxlsxwriter-built"
+        -DCMAKE_INSTALL_PREFIX="$XLSXWRITER/prefix" -DBUILD_SHARED_LIBS=OFF -DUSE_SYSTEM_MINIZIP=OFF >&2
+    cmake --build "$XLSXWRITER/build" -j "$JOBS" >&2
+    cmake --install "$XLSXWRITER/build" >&2
+    touch "$XLSXWRITER/built"
 fi
 
-if [ ! -e "$PREFIX/.qt-built" ]; then
-    src=$(fetch qt6-base)
+QT=$(keyed qt6-base)
+if $WITH_QT && [ ! -e "$QT/built" ]; then
+    src=$(fetch qt6-base "$QT")
     # The Debian source drops src/3rdparty/wintab, hence no tablet events;
     # without Direct2D, Qt 6.4 still reaches for the DirectWrite font
     # database unless directwrite3 is off too.
-    rm -rf "$CACHE/build-qt" && mkdir -p "$CACHE/build-qt" && cd "$CACHE/build-qt"
-    "$src/configure" -prefix "$PREFIX/qt6" -release -static -static-runtime \
+    rm -rf "$QT/build" && mkdir -p "$QT/build" && cd "$QT/build"
+    "$src/configure" -prefix "$QT/prefix" -release -static -static-runtime \
         -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
         -qt-host-path /usr -nomake examples -nomake tests \
         -no-opengl -no-dbus -no-icu -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng \
         -no-feature-sql -no-feature-network -no-feature-testlib -no-feature-printsupport \
         -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3 \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-    cmake --build . -j "$JOBS"
-    cmake --install .
-    touch "$PREFIX/.qt-built"
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
+    cmake --build . -j "$JOBS" >&2
+    cmake --install . >&2
+    touch "$QT/built"
 fi
-echo "$PREFIX"
+if $WITH_QT; then echo "$QT/prefix;$XLSXWRITER/prefix"; else echo "$XLSXWRITER/prefix"; fi

@@ -25,7 +25,11 @@ public:
 
 private:
     static void set(const char* name, const std::optional<std::string>& value) {
+#ifdef _WIN32  // where an empty value removes the variable
+        ::_putenv_s(name, value ? value->c_str() : "");
+#else
         value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+#endif
     }
     std::vector<std::pair<const char*, std::optional<std::string>>> before_;
 };

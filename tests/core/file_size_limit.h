@@ -4,6 +4,8 @@
 // ending the program.
 #pragma once
 
+#ifndef _WIN32  // Windows has no such limit
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -33,3 +35,5 @@ private:
 };
 
 }  // namespace krb::testing
+
+#endif

@@ -51,6 +51,13 @@ void saveInput(const char* file) {
     ::close(fd);
 }
 
+// The signals of a crash; Windows has no SIGBUS.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGFPE, SIGILL, SIGABRT,
+#ifdef SIGBUS
+                                 SIGBUS,
+#endif
+};
+
 extern "C" void saveCrashingInput(int signal) {
     saveInput("reader-crash.bin");
     std::signal(signal, SIG_DFL);
@@ -159,6 +166,7 @@ std::vector<std::string> seeds() {
         Button79Click(form);
         std::ifstream in(settingsPath(form), std::ios::binary);
         std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        in.close();  // Windows removes no file that is open
         std::filesystem::remove_all(dir);
         return bytes;
     }();
@@ -176,7 +184,7 @@ TEST(ReaderFuzz, RandomAndMutatedFiles) {
     const char* longRun = std::getenv("KANROBE_FUZZ_INPUTS");
     const long perSeed = longRun ? std::atol(longRun) / long(seedFiles.size()) + 1 : kInputsPerSeed;
     if (longRun) {
-        for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, saveCrashingInput);
+        for (int signal : kCrashSignals) std::signal(signal, saveCrashingInput);
         watchForHangs();
     }
 

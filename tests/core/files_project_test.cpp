@@ -4,7 +4,9 @@
 // save paths and saves that must not destroy the previous good file.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -480,7 +482,9 @@ TEST(ProjectFile, RandomJobsComeBackUnchangedInEveryEncoding) {
 // device is never read: reading would wait for a writer or never end.
 TEST(ProjectReader, WhatCannotBeOpenedLoadsNothingAndSaysWhy) {
     TempDir dir;
+#ifndef _WIN32  // FIFOs and /dev are POSIX
     ASSERT_EQ(::mkfifo((dir / "fifo.kpl").c_str(), 0600), 0);
+#endif
     std::filesystem::resize_file(writeBytes(dir / "huge.kpl", ""), (std::uintmax_t(256) << 20) + 1);  // sparse
     using enum ReadFault;
     const struct {
@@ -491,8 +495,10 @@ TEST(ProjectReader, WhatCannotBeOpenedLoadsNothingAndSaysWhy) {
         {dir / "none.kpl", "Cannot open " + dir / "none.kpl" + ": No such file or directory", Refused, ENOENT},
         {dir / "", "Cannot open " + dir / "" + ": it is a folder, not a file", Folder, 0},
         {"", "Cannot open : No such file or directory", Refused, ENOENT},
+#ifndef _WIN32
         {dir / "fifo.kpl", "Cannot open " + dir / "fifo.kpl" + ": it is not a regular file", NotRegularFile, 0},
         {"/dev/zero", "Cannot open /dev/zero: it is not a regular file", NotRegularFile, 0},
+#endif
         {dir / "huge.kpl", "Cannot open " + dir / "huge.kpl" + ": the file is larger than 256 MB", TooLarge, 0},
     };
     Form form = changedForm();
@@ -641,6 +647,9 @@ TEST(SaveProject, FailedBackupKeepsTheWrittenMainFile) {
 }
 
 TEST(SaveProject, WriteFailingHalfwayLeavesTheOldFileIntact) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file size limit for a process";
+#else
     TempDir dir;
     Form form = changedForm();
     saveProjectAs(form, dir / "abc.kpl");
@@ -656,6 +665,7 @@ TEST(SaveProject, WriteFailingHalfwayLeavesTheOldFileIntact) {
     EXPECT_EQ(readBytes(dir / "abc.kpl"), good);
     const auto entries = dir.entries();
     EXPECT_EQ(entries.size(), 2u) << "a temporary file was left behind";
+#endif
 }
 
 }  // namespace

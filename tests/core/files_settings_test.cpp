@@ -169,11 +169,12 @@ TEST_F(SettingsFolder, FailedWriteLeavesTheOldFile) {
 TEST_F(SettingsFolder, AFolderThatCannotBeMadeIsToldWithItsCause) {
     const std::string folder = folder_.string();
     std::ofstream(folder_ / "a-file") << "x";
+    const std::string taken = (folder_ / "a-file").string();  // as the system writes the path
     const struct {
         std::string settingsFolder, cause;
     } cases[] = {
-        {folder + "/a-file/", folder + "/a-file is a file, not a folder"},
-        {folder + "/a-file/kanrobe/", folder + "/a-file is a file, not a folder"},
+        {folder + "/a-file/", taken + " is a file, not a folder"},
+        {folder + "/a-file/kanrobe/", taken + " is a file, not a folder"},
     };
     for (const auto& c : cases) {
         Form elsewhere = form;

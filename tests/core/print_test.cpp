@@ -2,8 +2,10 @@
 // fontconfig resolves it, and what the export hands LibreOffice, refuses
 // before it starts and cleans up after it (stand-in programs on the PATH).
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include "environment_set.h"
 #include "files/whole_file.h"
 #include "platform/child_process.h"
 #include "platform/private_folder.h"
@@ -44,6 +47,9 @@ std::string fontFor(const std::string& config, const std::string& pattern) {
 }
 
 TEST(FontMapping, EachTypefaceOfThePlanResolvesToItsMappedFont) {
+#ifdef _WIN32
+    GTEST_SKIP() << "fontconfig maps the fonts on Linux only; Windows has the typefaces";
+#else
     PrivateFolder folder;
     const fs::path config = fs::path(folder.path()) / "fonts.conf";
     installFontconfigFile(config.string());
@@ -58,8 +64,30 @@ TEST(FontMapping, EachTypefaceOfThePlanResolvesToItsMappedFont) {
         SCOPED_TRACE(typeface);
         EXPECT_EQ(fontFor(config.string(), typeface), font);
     }
+#endif
 }
 
+#ifdef _WIN32
+// Wine, like a Windows without LibreOffice, has none on the PATH, in the
+// registry or under Program Files.
+TEST(PdfExport, WithoutLibreOfficeSaysWhereItLookedAndWhatToInstall) {
+    const EnvironmentSet noPath{{"PATH", std::nullopt}};
+    auto application = workbook::createApplication();
+    const PrivateFolder folder;
+    try {
+        exportPdf(application->workbooksAdd(), folder.path() + "\\plan.pdf", {});
+        ADD_FAILURE() << "no error";
+    } catch (const PdfError& e) {
+        EXPECT_EQ(e.failure(), PdfFailure::NoLibreOffice);
+        EXPECT_STREQ(e.what(), "LibreOffice is needed for the PDF and was not found (no soffice on the PATH, in the "
+                               "registry or under Program Files): install the package LibreOffice "
+                               "(https://www.libreoffice.org/)");
+    }
+    EXPECT_FALSE(fs::exists(fs::path(folder.path()) / "plan.pdf"));
+}
+
+TEST(StandIn, ThePosixStandInsAreShellScripts) { GTEST_SKIP() << "the stand-in LibreOffice is a shell script"; }
+#else
 // The derived faces are found beside the program (here the test's own bin/,
 // as in the build tree and once installed), never in the user's home.
 TEST(FontMapping, NamesTheFolderOfTheDerivedFacesBesideTheProgram) {
@@ -226,6 +254,8 @@ TEST_F(StandIn, AnUnusableTmpdirIsPassedOverWithANotice) {
     EXPECT_EQ(notices, std::vector<std::string>{"TMPDIR (" + missing +
                                                 ") is not usable: No such file or directory; temporary files go to /tmp"});
 }
+
+#endif
 
 }  // namespace
 }  // namespace krb::print

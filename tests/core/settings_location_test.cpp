@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "files/settings_location.h"
+#include "platform/utf8_path.h"
 
 namespace krb::files {
 namespace {
@@ -25,7 +26,7 @@ protected:
 
     std::string folder(const SettingsPlaces& places, bool programFolderWritable) const {
         return settingsFolder(places, [&](const std::string& f) {
-            EXPECT_EQ(f, program_.string() + "/");  // only the program's folder is asked about
+            EXPECT_EQ(f, platform::withSeparator(program_.string()));  // only the program's folder is asked about
             return programFolderWritable;
         });
     }
@@ -42,14 +43,15 @@ TEST_F(SettingsLocation, FollowsTheRuleCaseByCase) {
         std::string expected;  // "PROGRAM/" stands for the program's folder
     };
     const Case cases[] = {
-        {"--settings-dir wins", "/srv/k", true, true, "/cfg/kanrobe/", "/srv/k/"},
+        {"--settings-dir wins, given the system's separator", "/srv/k", true, true, "/cfg/kanrobe/",
+         platform::withSeparator("/srv/k")},
         {"--settings-dir with its slash", "/srv/k/", false, false, "/cfg/kanrobe/", "/srv/k/"},
         {"a copied program keeps its krb.ini", "", true, true, "/cfg/kanrobe/", "PROGRAM/"},
         {"an installed program cannot write beside itself", "", true, false, "/cfg/kanrobe/", "/cfg/kanrobe/"},
         {"no krb.ini beside the program", "", false, true, "/cfg/kanrobe/", "/cfg/kanrobe/"},
         {"no folder of the user's", "", false, true, "", "PROGRAM/"},
     };
-    const std::string programFolder = program_.string() + "/";
+    const std::string programFolder = platform::withSeparator(program_.string());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(program_ / "krb.ini");

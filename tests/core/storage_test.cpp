@@ -5,12 +5,14 @@
 // would write the one over the other.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -74,6 +76,9 @@ TEST_F(StorageTest, NamesUpToTheLimitFit) {
 }
 
 TEST_F(StorageTest, WritesThroughSymbolicLinks) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#else
     fs::create_directory(dir_ / "real");
     write("real/job.xlsx", "old");
     fs::create_symlink("real/job.xlsx", dir_ / "link.xlsx");
@@ -87,9 +92,13 @@ TEST_F(StorageTest, WritesThroughSymbolicLinks) {
     EXPECT_EQ(bytesOf("real/job.xlsx"), "through two links");
     EXPECT_EQ(bytesOf("real/new.xlsx"), "created where it points");
     EXPECT_EQ(entries(), (std::vector<std::string>{"chain.xlsx", "dangling.xlsx", "link.xlsx", "real"}));
+#endif
 }
 
 TEST_F(StorageTest, SameFileComparesWhatAReplaceWouldWrite) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#else
     write("a.kpl", "a");
     write("b.kpl", "b");
     fs::create_directory(path("folder"));
@@ -123,9 +132,13 @@ TEST_F(StorageTest, SameFileComparesWhatAReplaceWouldWrite) {
     EXPECT_TRUE(sameFile("new.xlsx", path("new.xlsx")));
     EXPECT_TRUE(sameFile("a.kpl", path("link.kpl")));
     fs::current_path(before);
+#endif
 }
 
 TEST_F(StorageTest, RefusesWhatIsNoRegularFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs and /dev/null are POSIX";
+#else
     fs::create_directory(dir_ / "folder");
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
     fs::create_symlink("/dev/null", dir_ / "device");
@@ -151,9 +164,13 @@ TEST_F(StorageTest, RefusesWhatIsNoRegularFile) {
     }
     EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
     EXPECT_EQ(entries(), (std::vector<std::string>{"device", "fifo", "folder", "loop"}));
+#endif
 }
 
 TEST_F(StorageTest, KeepsTheOldFilesMode) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX permissions";
+#else
     for (fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0444)}) {
         write("job.kpl", "old");
         fs::permissions(path("job.kpl"), mode);
@@ -166,6 +183,7 @@ TEST_F(StorageTest, KeepsTheOldFilesMode) {
     replaceFile(path("fresh.kpl"), "new");  // a new file: the usual mode, not the temporary file's 0600
     ::umask(mask);
     EXPECT_EQ(fs::status(path("fresh.kpl")).permissions(), fs::perms(0644));
+#endif
 }
 
 TEST_F(StorageTest, FailedWriterLeavesTheOldFile) {
@@ -180,6 +198,7 @@ TEST_F(StorageTest, FailedWriterLeavesTheOldFile) {
     EXPECT_EQ(entries(), std::vector<std::string>{"out.xlsx"});
 }
 
+#ifndef _WIN32
 // Runs `child` in a child process; returns its wait status.
 int inChild(const std::function<void()>& child) {
     const pid_t pid = ::fork();
@@ -204,11 +223,15 @@ bool ownUserNamespace() {
     std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
     return true;
 }
+#endif
 
 // A signal that ends the program halfway through the write takes the
 // temporary file with it; a handler the program had still runs after, and a
 // signal the program ignores stays ignored.
 TEST_F(StorageTest, InterruptedWriteLeavesNoTemporaryFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "signals and fork are POSIX";
+#else
     const struct {
         int signal;
         void (*handler)(int);
@@ -241,11 +264,15 @@ TEST_F(StorageTest, InterruptedWriteLeavesNoTemporaryFile) {
         EXPECT_EQ(bytesOf("out.xlsx"), c.written ? "half and the rest" : "old");
         EXPECT_EQ(entries(), std::vector<std::string>{"out.xlsx"});
     }
+#endif
 }
 
 // A full disk, made as a small in-memory file system in a mount namespace of
 // a child process; skipped where the system allows no such namespace.
 TEST_F(StorageTest, FullDiskSaysSoAndLeavesTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "mount namespaces are Linux";
+#else
     constexpr int kNoNamespace = 77;
     const std::string disk = path("disk");
     fs::create_directory(disk);
@@ -277,6 +304,7 @@ TEST_F(StorageTest, FullDiskSaysSoAndLeavesTheOldFile) {
     ::close(pipe[0]);
     if (WIFEXITED(status) && WEXITSTATUS(status) == kNoNamespace) GTEST_SKIP() << "no mount namespace here";
     EXPECT_EQ(report, "Cannot write " + disk + "/out.xlsx: No space left on device|old|out.xlsx");
+#endif
 }
 
 }  // namespace

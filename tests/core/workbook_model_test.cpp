@@ -460,6 +460,9 @@ TEST(WorkbookCells, RefusedValueNamesItsCell) {
 }
 
 TEST_F(WorkbookSave, FailureLeavesTheOldFileAndSaysWhy) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file size limit for a process";
+#else
     auto path = dir / "out.xlsx";
     std::ofstream(path) << "good";
     Book b;
@@ -480,6 +483,7 @@ TEST_F(WorkbookSave, FailureLeavesTheOldFileAndSaysWhy) {
     EXPECT_EQ(content, "good");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
     EXPECT_THROW(b.book.saveCopyAs((dir / "missing" / "x.xlsx").string()), SheetError);
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#!/bin/sh
+# What Kanrobe for Windows must show, checked under Wine after make windows:
+#   1. kanrobe.exe --export of the sample, from a folder named 工事 with the
+#      project file 北斗ビル.kpl, equals the Linux build's export in every part
+#      of the workbook but the creation time;
+#   2. --set Edit55=テスト工事 --save-as keeps the Japanese text;
+#   3. the installer installs silently into Program Files, with the Start
+#      menu entry, the .kpl association and the uninstaller's entry, and the
+#      uninstaller leaves nothing;
+#   4. the window started through the association shows the job: the window
+#      program's own pictures of its screens go to SHOTS.
+#   scripts/windows/wine-checks.sh LINUX_BUILD WINDOWS_BUILD SHOTS
+set -eu
+
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+LINUX=$(cd "$1" && pwd) BUILD=$(cd "$2" && pwd) SHOTS=$3
+WINE=/usr/lib/wine/wine64
+VERSION=$(sed -n 's/^project(Kanrobe VERSION \([^ )]*\).*/\1/p' "$ROOT/CMakeLists.txt")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A fresh Wine, as a new Windows user has it.
+export WINEPREFIX=$work/wine WINEDEBUG=-all
+"$WINE" wineboot --init >/dev/null 2>&1
+
+say() { echo "wine-checks: $*"; }
+fail() { echo "wine-checks: FAILED: $*" >&2; exit 1; }
+
+# 1. The export from Japanese names.
+for system in linux windows; do
+    mkdir -p "$work/$system/工事"
+    cp "$ROOT/examples/sample.kpl" "$work/$system/工事/北斗ビル.kpl"
+    cp "$ROOT/examples/krb.ini" "$work/$system/工事/"
+done
+(cd "$work/linux/工事" && "$LINUX/bin/kanrobe" --settings-dir . --today 2024/7/15 --export 施工計画書.xlsx 北斗ビル.kpl)
+(cd "$work/windows/工事" && "$WINE" "$BUILD/bin/kanrobe.exe" --settings-dir . --today 2024/7/15 \
+    --export 施工計画書.xlsx 北斗ビル.kpl)
+/usr/bin/python3 - "$work/linux/工事/施工計画書.xlsx" "$work/windows/工事/施工計画書.xlsx" <<'PY' || fail "the exports differ"
+import re, sys, zipfile
+linux, windows = (zipfile.ZipFile(path) for path in sys.argv[1:])
+created = re.compile(rb"<dcterms:created[^<]*</dcterms:created>")
+names = sorted(linux.namelist())
+assert names == sorted(windows.namelist()), "the parts differ"
+differ = [n for n in names if created.sub(b"", linux.read(n)) != created.sub(b"", windows.read(n))]
+assert not differ, differ
+print("wine-checks: 1. the exports are equal in all %d parts but the creation time" % len(names))
+PY
+
+# 2. Japanese text in and out, by an absolute path through Japanese folders.
+project="Z:$work/windows/工事/北斗ビル"
+"$WINE" "$BUILD/bin/kanrobe.exe" --settings-dir "Z:$work/windows/工事" --today 2024/7/15 \
+    --set Edit55=テスト工事 --save-as "$project-2" "$project.kpl"
+"$WINE" "$BUILD/bin/kanrobe.exe" --settings-dir "Z:$work/windows/工事" --today 2024/7/15 \
+    --export "Z:$work/windows/工事/テスト.xlsx" "$project-2.kpl"
+/usr/bin/python3 - "$work/windows/工事/テスト.xlsx" <<'PY' || fail "the job name did not come back"
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+found = [c.value for ws in book for row in ws.iter_rows() for c in row if isinstance(c.value, str) and "テスト工事" in c.value]
+assert found, "no テスト工事 in the workbook"
+print("wine-checks: 2. テスト工事 saved, read back and exported (%d cells)" % len(found))
+PY
+
+# 3. The installer.
+"$WINE" "$ROOT/dist/Kanrobe-$VERSION-setup.exe" /S
+programs="$WINEPREFIX/drive_c/Program Files/Kanrobe"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/施工計画書 Kanrobe.lnk"
+for file in "$programs/kanrobe.exe" "$programs/kanrobe-window.exe" "$programs/uninstall.exe" "$menu"; do
+    [ -e "$file" ] || fail "not installed: $file"
+done
+"$WINE" reg query 'HKLM\Software\Classes\.kpl' | grep -q Kanrobe.Project || fail "no .kpl association"
+"$WINE" reg query 'HKLM\Software\Classes\Kanrobe.Project\shell\open\command' | grep -q kanrobe-window.exe ||
+    fail "no open command for .kpl"
+"$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kanrobe' /v UninstallString >/dev/null ||
+    fail "no uninstaller entry"
+say "3. installed silently: $(ls "$programs" | tr '\n' ' '), the Start menu entry, .kpl and the uninstaller's entry"
+
+# 4. The window through the association, which shows the job and pictures
+#    each screen (the window program's screenshot switch).
+mkdir -p "$SHOTS"
+rm -f "$SHOTS"/*.png
+mkdir -p "$work/job"
+cp "$ROOT/examples/sample.kpl" "$work/job/北斗ビル.kpl"
+mkdir -p "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Kanrobe"
+cp "$ROOT/examples/krb.ini" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Kanrobe/"
+KANROBE_SCREENSHOT_DIR="Z:$(cd "$SHOTS" && pwd)" xvfb-run -a -s "-screen 0 1366x900x24" \
+    openbox --startup "sh -c '\"$WINE\" start /wait /unix \"$work/job/北斗ビル.kpl\"; openbox --exit'"
+say "4. the window through the association: $(ls "$SHOTS" | tr '\n' ' ')"
+
+# 3 again: the uninstaller leaves nothing.
+"$WINE" "$programs/uninstall.exe" /S
+sleep 3  # the uninstaller copies itself away and runs from there
+[ ! -e "$programs" ] || fail "left after uninstalling: $(ls "$programs")"
+[ ! -e "$menu" ] || fail "the Start menu entry is left"
+! "$WINE" reg query 'HKLM\Software\Classes\.kpl' >/dev/null 2>&1 || fail ".kpl is still associated"
+! "$WINE" reg query 'HKLM\Software\Classes\Kanrobe.Project' >/dev/null 2>&1 || fail "the file type is left"
+! "$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kanrobe' >/dev/null 2>&1 ||
+    fail "the uninstaller's entry is left"
+say "3. uninstalled silently, nothing left"
