@@ -25,7 +25,7 @@ if [ "${1:-}" = windows ]; then
   PACKAGES="
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
     cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest
-    wine64 nsis zip librsvg2-bin python3
+    wine64 nsis zip librsvg2-bin python3 python3-openpyxl xvfb xauth openbox x11-apps xdotool netpbm
   "
 fi
 

@@ -73,16 +73,35 @@ done
     fail "no uninstaller entry"
 say "3. installed silently: $(ls "$programs" | tr '\n' ' '), the Start menu entry, .kpl and the uninstaller's entry"
 
-# 4. The window through the association, which shows the job and pictures
-#    each screen (the window program's screenshot switch).
-mkdir -p "$SHOTS"
+# 4. The window through the association, on a virtual X server with a
+#    window manager; a picture of each of the four screens, chosen by
+#    clicking its button (the window program's own pictures come out black
+#    under Wine, whose screen grab sees nothing of Xvfb).
+mkdir -p "$SHOTS" "$work/job"
 rm -f "$SHOTS"/*.png
-mkdir -p "$work/job"
 cp "$ROOT/examples/sample.kpl" "$work/job/北斗ビル.kpl"
 mkdir -p "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Kanrobe"
 cp "$ROOT/examples/krb.ini" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Kanrobe/"
-KANROBE_SCREENSHOT_DIR="Z:$(cd "$SHOTS" && pwd)" xvfb-run -a -s "-screen 0 1366x900x24" \
-    openbox --startup "sh -c '\"$WINE\" start /wait /unix \"$work/job/北斗ビル.kpl\"; openbox --exit'"
+cat > "$work/shoot.sh" <<SH
+set -e
+openbox & sleep 2
+"$WINE" start /unix "$work/job/北斗ビル.kpl"
+sleep 20
+window=\$(xdotool search --name '北斗ビル.kpl - Kanrobe' | head -n 1)
+eval "\$(xdotool getwindowgeometry --shell "\$window")"
+shoot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$SHOTS/\$1.png"; }
+shoot 1-job-information
+# The screen buttons, from the window's left edge, on the row of the title.
+for button in "400 2-basic-information" "492 3-equipment-outline-1" "588 4-equipment-outline-2"; do
+    set -- \$button
+    xdotool mousemove \$((X + \$1)) \$((Y + 55)) click 1
+    sleep 4
+    shoot \$2
+done
+xdotool windowclose "\$window" || true
+SH
+xvfb-run -a -s "-screen 0 1366x900x24" sh "$work/shoot.sh"
+/usr/lib/wine/wineserver -k 2>/dev/null || true
 say "4. the window through the association: $(ls "$SHOTS" | tr '\n' ' ')"
 
 # 3 again: the uninstaller leaves nothing.
