@@ -2,7 +2,7 @@
 # What Kanrobe for Windows must show, checked under Wine after make windows:
 #   1. kanrobe.exe --export of the sample, from a folder named 工事 with the
 #      project file 北斗ビル.kpl, equals the Linux build's export in every part
-#      of the workbook but the creation time;
+#      of the workbook but the time it was made;
 #   2. --set Edit55=テスト工事 --save-as keeps the Japanese text;
 #   3. the installer installs silently into Program Files, with the Start
 #      menu entry, the .kpl association and the uninstaller's entry, and the
@@ -17,7 +17,7 @@ LINUX=$(cd "$1" && pwd) BUILD=$(cd "$2" && pwd) SHOTS=$3
 WINE=/usr/lib/wine/wine64
 VERSION=$(sed -n 's/^project(Kanrobe VERSION \([^ )]*\).*/\1/p' "$ROOT/CMakeLists.txt")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap '/usr/lib/wine/wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 # A fresh Wine, as a new Windows user has it.
 export WINEPREFIX=$work/wine WINEDEBUG=-all
 "$WINE" wineboot --init >/dev/null 2>&1
@@ -37,12 +37,12 @@ done
 /usr/bin/python3 - "$work/linux/工事/施工計画書.xlsx" "$work/windows/工事/施工計画書.xlsx" <<'PY' || fail "the exports differ"
 import re, sys, zipfile
 linux, windows = (zipfile.ZipFile(path) for path in sys.argv[1:])
-created = re.compile(rb"<dcterms:created[^<]*</dcterms:created>")
+created = re.compile(rb"<dcterms:(created|modified)[^<]*</dcterms:\1>")  # the time of the export
 names = sorted(linux.namelist())
 assert names == sorted(windows.namelist()), "the parts differ"
 differ = [n for n in names if created.sub(b"", linux.read(n)) != created.sub(b"", windows.read(n))]
 assert not differ, differ
-print("wine-checks: 1. the exports are equal in all %d parts but the creation time" % len(names))
+print("wine-checks: 1. the exports are equal in all %d parts but the time they were made" % len(names))
 PY
 
 # 2. Japanese text in and out, by an absolute path through Japanese folders.

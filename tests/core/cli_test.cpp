@@ -17,6 +17,7 @@
 #include "files/settings_file.h"
 #include "files/text_codec.h"
 #include "inputs/form.h"
+#include "platform/settings_folder.h"
 
 namespace krb::cli {
 namespace {
@@ -80,7 +81,12 @@ TEST(ProgramLayout, BuiltCopiedAndInstalled) {
 
 TEST(ProgramLayout, AnInstalledProgramKeepsItsSettingsWithTheUser) {
     const EnvironmentSet environment{{"XDG_CONFIG_HOME", "/cfg"}, {"HOME", "/home/u"}};
-    EXPECT_EQ(settingsFolderFor({}, (installedFolders().command / "kanrobe").string()), "/cfg/kanrobe/");
+#ifdef _WIN32
+    const std::string user = platform::userSettingsFolder();  // %APPDATA%\Kanrobe\ there
+#else
+    const std::string user = "/cfg/kanrobe/";
+#endif
+    EXPECT_EQ(settingsFolderFor({}, (installedFolders().command / "kanrobe").string()), user);
 }
 
 TEST(CommandLine, SetUsesTheEncodingsOfTheFileReader) {
