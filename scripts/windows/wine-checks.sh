@@ -88,13 +88,12 @@ openbox & sleep 2
 "$WINE" start /unix "$work/job/北斗ビル.kpl"
 sleep 20
 window=\$(xdotool search --name '北斗ビル.kpl - Kanrobe' | head -n 1)
-eval "\$(xdotool getwindowgeometry --shell "\$window")"
 shoot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$SHOTS/\$1.png"; }
 shoot 1-job-information
-# The screen buttons, from the window's left edge, on the row of the title.
+# The screen buttons, in the window's own coordinates, on the row of the title.
 for button in "400 2-basic-information" "492 3-equipment-outline-1" "588 4-equipment-outline-2"; do
     set -- \$button
-    xdotool mousemove \$((X + \$1)) \$((Y + 55)) click 1
+    xdotool mousemove --window "\$window" \$1 42 click 1
     sleep 4
     shoot \$2
 done
