@@ -7,8 +7,8 @@
 #   3. the installer installs silently into Program Files, with the Start
 #      menu entry, the .kpl association and the uninstaller's entry, and the
 #      uninstaller leaves nothing;
-#   4. the window started through the association shows the job: the window
-#      program's own pictures of its screens go to SHOTS.
+#   4. the window started through the association shows the job: a picture
+#      of each of its four screens goes to SHOTS.
 #   scripts/windows/wine-checks.sh LINUX_BUILD WINDOWS_BUILD SHOTS
 set -eu
 
