@@ -61,7 +61,7 @@ sanitize: deps
 # Debian's flags (hardening included) for a program installed under /usr;
 # the tests and benchmarks are left out of this build.
 package: deps
-	@rm -rf $(PACKAGE_BUILD) dist
+	@rm -rf $(PACKAGE_BUILD) dist/*.deb  # the Windows outputs beside it stay
 	@DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
 	 CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	 LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
