@@ -15,6 +15,7 @@ if [ $# -ne 2 ]; then
 fi
 deb=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 built=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
 [ "$(id -u)" -eq 0 ] && SUDO="" || SUDO="sudo -n"
 apt_get() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -q -y "$@"; }
 
@@ -73,16 +74,7 @@ export_sample() {  # PROGRAM OUT
   "$1" --settings-dir "$examples" --today 2024/7/15 $boxes --export "$2" "$examples/sample.kpl"
 }
 same_parts() {  # A.xlsx B.xlsx: every part but the creation time
-  /usr/bin/python3 - "$1" "$2" <<'PY'
-import sys, zipfile
-def parts(path):
-    with zipfile.ZipFile(path) as book:
-        return {n: book.read(n) for n in book.namelist() if n != "docProps/core.xml"}
-a, b = parts(sys.argv[1]), parts(sys.argv[2])
-differ = sorted(n for n in a.keys() | b.keys() if a.get(n) != b.get(n))
-print(len(a), "parts; differ:", differ)
-sys.exit(1 if differ else 0)
-PY
+  /usr/bin/python3 "$source_dir/scripts/same-parts.py" "$1" "$2"
 }
 check "the installed program exports the installed sample" export_sample kanrobe installed.xlsx
 export_sample "$built" built.xlsx

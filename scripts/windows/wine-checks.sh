@@ -34,16 +34,9 @@ done
 (cd "$work/linux/工事" && "$LINUX/bin/kanrobe" --settings-dir . --today 2024/7/15 --export 施工計画書.xlsx 北斗ビル.kpl)
 (cd "$work/windows/工事" && "$WINE" "$BUILD/bin/kanrobe.exe" --settings-dir . --today 2024/7/15 \
     --export 施工計画書.xlsx 北斗ビル.kpl)
-/usr/bin/python3 - "$work/linux/工事/施工計画書.xlsx" "$work/windows/工事/施工計画書.xlsx" <<'PY' || fail "the exports differ"
-import re, sys, zipfile
-linux, windows = (zipfile.ZipFile(path) for path in sys.argv[1:])
-created = re.compile(rb"<dcterms:(created|modified)[^<]*</dcterms:\1>")  # the time of the export
-names = sorted(linux.namelist())
-assert names == sorted(windows.namelist()), "the parts differ"
-differ = [n for n in names if created.sub(b"", linux.read(n)) != created.sub(b"", windows.read(n))]
-assert not differ, differ
-print("wine-checks: 1. the exports are equal in all %d parts but the time they were made" % len(names))
-PY
+parts=$(/usr/bin/python3 "$ROOT/scripts/same-parts.py" "$work/linux/工事/施工計画書.xlsx" \
+                                                  "$work/windows/工事/施工計画書.xlsx") || fail "the exports differ"
+say "1. the exports are equal in all $parts parts but the time they were made"
 
 # 2. Japanese text in and out, by an absolute path through Japanese folders.
 project="Z:$work/windows/工事/北斗ビル"
