@@ -25,9 +25,13 @@ JOBS=${JOBS:-$(nproc)}
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo -n"; fi
 
 "$HERE/../install-deps.sh" windows >&2
-# The source packages' index.
+# The source packages' index: when the machine has none, a sources file of
+# our own (never an edit of the system's) names the same archives for deb-src.
+OUR_SOURCES=/etc/apt/sources.list.d/kanrobe-deb-src.sources
 if ! grep -rqs '^Types: deb deb-src\|^Types: deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    $SUDO sed -i 's/^Types: deb$/Types: deb deb-src/' /etc/apt/sources.list.d/debian.sources
+    echo "Adding $OUR_SOURCES (Debian's source packages, for the Windows libraries)" >&2
+    sed -n 's/^Types: deb$/Types: deb-src/; /^Types:\|^URIs:\|^Suites:\|^Components:\|^Signed-By:\|^$/p' \
+        /etc/apt/sources.list.d/debian.sources | $SUDO tee "$OUR_SOURCES" >/dev/null
     $SUDO apt-get update -q >&2
 fi
 
@@ -71,7 +75,7 @@ if $WITH_QT && [ ! -e "$QT/built" ]; then
         -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
         -qt-host-path /usr -nomake examples -nomake tests \
         -no-opengl -no-dbus -no-icu -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng \
-        -no-feature-sql -no-feature-network -no-feature-testlib -no-feature-printsupport \
+        -no-feature-sql -no-feature-network -no-feature-testlib \
         -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3 \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
