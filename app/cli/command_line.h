@@ -47,6 +47,9 @@ void applySet(Form& form, const std::string& name, const std::string& value);
 // user's configuration folder (files/settings_location.h).
 std::string settingsFolderFor(const Options& options, const std::string& executablePath);
 
+// "kanrobe: MESSAGE" on standard error, the user's bytes in it shown escaped.
+void say(const std::string& message);
+
 // The headless run; returns the process exit code. Every failure is printed
 // to standard error and ends the run with 1 before the next file is written.
 int runHeadless(const Options& options, const std::string& executablePath);
