@@ -26,16 +26,20 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     }
     // The plugin's own warning says what failed ("could not connect to display :99");
     // Qt's closing advice to reinstall does not apply.
-    QString why = held.empty() ? message.section('\n', 0, 0) : held.front().text;
-    std::fprintf(stderr,
-                 "kanrobe: no display to show the window on (%s); kanrobe --export OUT.xlsx and --pdf OUT.pdf work "
-                 "without one\n",
-                 krb::text::shownEscaped(why.simplified().toStdString()).c_str());
-    std::fflush(stderr);
+    const QString why = held.empty() ? message.section('\n', 0, 0) : held.front().text;
+    sayNoDisplay(why.simplified().toStdString());
     std::_Exit(1);
 }
 
 }  // namespace
+
+void sayNoDisplay(const std::string& why) {
+    std::fprintf(stderr,
+                 "kanrobe: no display to show the window on (%s); kanrobe --export OUT.xlsx and --pdf OUT.pdf work "
+                 "without one\n",
+                 text::shownEscaped(why).c_str());
+    std::fflush(stderr);
+}
 
 DisplayFailure::DisplayFailure() : previous_(qInstallMessageHandler(holdOrEnd)) {}
 

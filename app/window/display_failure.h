@@ -6,8 +6,12 @@
 #pragma once
 
 #include <QtGlobal>
+#include <string>
 
 namespace krb::window {
+
+// The one line on standard error that says the window has no display, and why.
+void sayNoDisplay(const std::string& why);
 
 class DisplayFailure {
 public:
