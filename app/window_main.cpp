@@ -1,8 +1,10 @@
 // The window program: Kanrobe's main window, started by `kanrobe` with the
 // command line it was given.
+#include <filesystem>
 #include <iostream>
 
 #include "app/cli/program.h"
+#include "app/cli/program_layout.h"
 #include "app/window/run_window.h"
 #include "platform/display.h"
 #include "platform/utf8_path.h"
@@ -14,8 +16,10 @@ int main(int argc, char** argv) {
                          "kanrobe --export OUT.xlsx and --pdf OUT.pdf work without one\n";
             return 1;
         }
-        const std::string executable = krb::platform::utf8Path(krb::cli::executablePath(argv));
+        const std::filesystem::path program = krb::cli::executablePath(argv);
+        const std::string executable = krb::platform::utf8Path(program);
         return krb::runWindow(argc, argv,
-                              {options.projectFile, krb::cli::settingsFolderFor(options, executable), executable});
+                              {options.projectFile, krb::cli::settingsFolderFor(options, executable), executable,
+                               krb::platform::utf8Path(krb::cli::guideFor(program))});
     });
 }
