@@ -33,6 +33,11 @@ th { background: #eef2fa; }
 """
 
 
+# A line break inside a Japanese sentence is no blank, but browsers show one.
+WIDE = "\u3000-\u30ff\u3400-\u9fff\uff00-\uffef"
+BREAK_IN_SENTENCE = re.compile(f"(?<=[{WIDE}])\n[ \t]*(?=[{WIDE}])")
+
+
 def github_slug(title, separator):
     """The name GitHub gives a heading: lower case, punctuation dropped,
     blanks as hyphens; Japanese letters stay as they are."""
@@ -47,13 +52,20 @@ class Problems(list):
 
 
 class EmbedAndCheck(Treeprocessor):
-    """Pictures become data: addresses; links within the page must land."""
+    """Pictures become data: addresses; links within the page must land;
+    Japanese sentences run on across the Markdown's line breaks."""
 
     def __init__(self, md, folder, problems):
         super().__init__(md)
         self.folder, self.problems = folder, problems
 
     def run(self, root):
+        in_code = {element for pre in root.iter("pre") for element in pre.iter() if element is not pre}
+        for element in root.iter():
+            if element.text and element.tag != "pre" and element not in in_code:
+                element.text = BREAK_IN_SENTENCE.sub("", element.text)
+            if element.tail and element not in in_code:
+                element.tail = BREAK_IN_SENTENCE.sub("", element.tail)
         for img in root.iter("img"):
             path = os.path.join(self.folder, img.get("src"))
             try:

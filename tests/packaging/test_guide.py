@@ -1,6 +1,7 @@
 """The user's guide as the window opens it: one HTML page with every picture
-inside it, built from docs/guide-ja.md; a picture that is missing or a link to
-no heading stops the build and leaves the page that was there."""
+inside it and its Japanese sentences unbroken, built from docs/guide-ja.md; a
+picture that is missing or a link to no heading stops the build and leaves the
+page that was there."""
 import os
 import re
 import subprocess
@@ -26,6 +27,9 @@ class BuiltGuide(unittest.TestCase):
         self.assertTrue(pictures)
         for src in sources:
             self.assertTrue(src.startswith("data:image/png;base64,"), src[:60])
+        # A break inside a Japanese sentence would show as a blank.
+        prose = re.sub(r"<pre>.*?</pre>", "", page, flags=re.S)
+        self.assertIsNone(re.search(r"[\u3000-\u30ff\u4e00-\u9fff]\n *[\u3000-\u30ff\u4e00-\u9fff]", prose))
         self.assertIn('<a href="#5-会社の基本情報-設定ファイル-krbini">', page)
         self.assertIn('<h2 id="5-会社の基本情報-設定ファイル-krbini">', page)
 
