@@ -75,7 +75,7 @@ inline constexpr const char* kWorkbookNotOpened =
     "表計算ソフト (LibreOffice Calc など) で次のファイルを開いてください。\n\n%1";
 inline constexpr const char* kOpenFolder = "フォルダーを開く";
 inline constexpr const char* kGuideMissing =
-    "使い方ガイドが見つかりませんでした。Kanrobe をインストールし直すと、ガイドも入ります。\n\n%1";
+    "使い方ガイドが見つかりませんでした。\nKanrobe をインストールし直すと、ガイドも入ります。\n\n%1";
 inline constexpr const char* kGuideNotOpened =
     "使い方ガイドを開くプログラムが見つかりませんでした。\n"
     "ブラウザー (Firefox など) で次のファイルを開いてください。\n\n%1";
