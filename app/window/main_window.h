@@ -42,6 +42,8 @@ public:
     void openAtFirstShow(std::string projectFile) { commandLineFile_ = std::move(projectFile); }
     // How a saved workbook is opened (the desktop's program unless replaced).
     void setFileOpener(FileOpener opener) { opener_ = std::move(opener); }
+    // The user's guide that ヘルプ → 使い方ガイド opens.
+    void setGuide(QString path) { guide_ = std::move(path); }
 
     // The window's handlers, as the buttons and menu items call them.
     void showScreen(Screen screen);
@@ -51,6 +53,7 @@ public:
     void N3Click();         // save
     void saveAs();
     void Button4Click();    // company data to the settings file
+    void showGuide();       // ヘルプ → 使い方ガイド (F1)
 
 signals:
     void firstShown();
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<PdfCommand> pdf_;
     FileOpener opener_;
+    QString guide_;
     QStackedWidget* screens_ = nullptr;
     ColourChart* colourChart_ = nullptr;
     std::array<QWidget*, 2> tradeBlocks_{};
