@@ -48,7 +48,7 @@ void setPrintLayout(sheet::PageSetup& page, PaperSize paper, Orientation orienta
 
 // ---- The page layout
 
-void setUpPage(const Chapter& chapter, const PageLayout& layout) {
+void setUpPage(Chapter& chapter, const PageLayout& layout) {
     sheet::Worksheet& sheet = chapter.sheet;
     sheet::PageSetup& page = sheet.pageSetup();
     sheet.setName(chapter.heading());
@@ -70,6 +70,7 @@ void setUpPage(const Chapter& chapter, const PageLayout& layout) {
     if (layout.fitOnePageWide) page.setFitToPagesWide(1);
     if (layout.centring == Centring::AfterZoom) page.setCenterHorizontally(true);
     setPrintLayout(page, layout.paper, layout.orientation, std::nullopt);
+    chapter.textRuns = layout.textRuns;
 }
 
 // ---- Texts
@@ -146,6 +147,23 @@ void drawFrame(sheet::Worksheet& sheet, std::string_view inside, int ruledRows, 
     drawEdge(block(sheet, a.firstRow, a.firstCol - 1, a.lastRow, a.firstCol - 1), Edge::Right, line);
     drawEdge(block(sheet, a.firstRow, a.lastCol + 1, a.lastRow, a.lastCol + 1), Edge::Left, line);
     drawEdge(block(sheet, a.lastRow, a.firstCol, a.lastRow, a.lastCol), Edge::Bottom, line);
+}
+
+// ---- The user's texts
+
+void keepTextsInRuns(sheet::Worksheet& sheet, std::span<const std::string> runs) {
+    for (const std::string& run : runs) {
+        const sheet::Area a = sheet.parseArea(run);
+        for (int row = a.firstRow; row <= a.lastRow; ++row) {
+            const auto holdsText = [&](int column) { return !sheet.value({row, column, row, column}).empty(); };
+            if (!holdsText(a.firstCol)) continue;
+            int last = a.firstCol;
+            while (last < a.lastCol && !holdsText(last + 1)) ++last;
+            const sheet::Range place = block(sheet, row, a.firstCol, row, last);
+            if (last > a.firstCol) place.setMergeCells(true);
+            place.setShrinkToFit(true);
+        }
+    }
 }
 
 // ---- Ruled tables

@@ -6,8 +6,11 @@ the 8-pixel digit of the default font at 11 pt, row heights as set, the paper,
 orientation, margins and zoom of each sheet, its manual page breaks, and page
 order down then over. Like LibreOffice, it leaves out pages with no text."""
 import html
+import os
 import re
+import shutil
 import subprocess
+import tempfile
 import unicodedata
 
 from openpyxl.utils import get_column_letter
@@ -115,6 +118,38 @@ def page_label(ws):
         if isinstance(cell.value, str) and LABEL.match(cell.value):
             return cell.row, cell.column, cell.value.strip()
     return None
+
+
+def libreoffice():
+    """The LibreOffice program on the PATH, or None."""
+    return shutil.which("soffice")
+
+
+def print_workbooks(books, source, fonts):
+    """Prints workbooks to PDFs the way the plan is printed: LibreOffice
+    headless with a private profile and the program's font mapping (the
+    mapping in source/print/fonts.conf, the faces derived into `fonts`), all
+    in one run of LibreOffice. Each PDF is written beside its workbook, named
+    as it is; returns their paths. Judges the workbooks themselves, whatever
+    draws the program's own PDF."""
+    with tempfile.TemporaryDirectory() as work:
+        with open(os.path.join(source, "print", "fonts.conf"), encoding="utf-8") as f:
+            mapping = f.read()
+        head = '\n  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>\n  <dir>%s</dir>' % html.escape(fonts)
+        with open(os.path.join(work, "fonts.conf"), "w", encoding="utf-8") as f:
+            f.write(mapping.replace("<fontconfig>", "<fontconfig>" + head, 1))
+        env = dict(os.environ, FONTCONFIG_FILE=os.path.join(work, "fonts.conf"), TMPDIR=work)
+        subprocess.run([libreoffice(), "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                        "--norestore", "--convert-to", "pdf", "--outdir", work, *books],
+                       capture_output=True, check=True, timeout=120 + 60 * len(books), env=env)
+        pdfs = []
+        for book in books:
+            name = os.path.splitext(os.path.basename(book))[0] + ".pdf"
+            if not os.path.exists(os.path.join(work, name)):
+                raise AssertionError("LibreOffice wrote no PDF of " + book)
+            pdfs.append(os.path.join(os.path.dirname(book), name))
+            shutil.move(os.path.join(work, name), pdfs[-1])
+        return pdfs
 
 
 def pdf_texts(pdf):
