@@ -71,6 +71,8 @@ void setUpPage(Chapter& chapter, const PageLayout& layout) {
     if (layout.centring == Centring::AfterZoom) page.setCenterHorizontally(true);
     setPrintLayout(page, layout.paper, layout.orientation, std::nullopt);
     chapter.textRuns = layout.textRuns;
+    const int lastColumn = sheet.parseArea(layout.columnBreak).firstCol - 1;
+    chapter.printedArea = sheet::rangeName({1, 1, sheet.parseArea(layout.body).lastRow, lastColumn});
 }
 
 // ---- Texts
@@ -151,8 +153,10 @@ void drawFrame(sheet::Worksheet& sheet, std::string_view inside, int ruledRows, 
 
 // ---- The user's texts
 
-void keepTextsInRuns(sheet::Worksheet& sheet, std::span<const std::string> runs) {
-    for (const std::string& run : runs) {
+void keepTextsOnPage(const Chapter& chapter) {
+    if (chapter.textRuns.empty()) return;
+    sheet::Worksheet& sheet = chapter.sheet;
+    for (const std::string& run : chapter.textRuns) {
         const sheet::Area a = sheet.parseArea(run);
         for (int row = a.firstRow; row <= a.lastRow; ++row) {
             const auto holdsText = [&](int column) { return !sheet.value({row, column, row, column}).empty(); };
@@ -164,6 +168,7 @@ void keepTextsInRuns(sheet::Worksheet& sheet, std::span<const std::string> runs)
             place.setShrinkToFit(true);
         }
     }
+    sheet.pageSetup().setPrintArea(sheet.parseArea(chapter.printedArea));
 }
 
 // ---- Ruled tables

@@ -105,7 +105,7 @@ struct PageLayout {
     PaperSize paper = PaperSize::A4;
     Orientation orientation = Orientation::Portrait;
     int zoom = 100;
-    // Where the user's single-line texts are written (see keepTextsInRuns),
+    // Where the user's single-line texts are written (see keepTextsOnPage),
     // fitted once the sheet is written.
     std::vector<std::string> textRuns = {};
 };
@@ -149,14 +149,16 @@ void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view
 
 // ---- The user's texts
 
-// Keeps a user's single-line text on its row and page, however long. Each run
-// ("E8:J8", or "E15:J19" for a run on each row) starts at the cell a text is
-// written to and ends at the last cell it may use (the page's printed edge,
-// or its box's). On each row whose first cell holds a text, that cell and the
-// empty cells after it, up to the next text or the run's end, become one
-// merged cell that shrinks a text too long for it; a text that fits prints
-// as before.
-void keepTextsInRuns(sheet::Worksheet& sheet, std::span<const std::string> runs);
+// Keeps the user's single-line texts of a written chapter sheet on their rows
+// and pages, however long. Each of its text runs ("E8:J8", or "E15:J19" for a
+// run on each row) starts at the cell a text is written to and ends at the
+// last cell it may use (the page's printed edge, or its box's). On each row
+// whose first cell holds a text, that cell and the empty cells after it, up
+// to the next text or the run's end, become one merged cell that shrinks a
+// text too long for it; a text that fits prints as before. The sheet's print
+// area is then its printed area, so that no text counts as running on past
+// it.
+void keepTextsOnPage(const Chapter& chapter);
 
 // ---- Cell formats
 
