@@ -222,12 +222,16 @@ def ruled_lines(pdf, number, dpi=300, shortest=30, thickest=4):
                   if (bottom - top) * points <= thickest)
 
 
-def pdf_words(pdf, number):
-    """(left, top, right, bottom, text) in points of each word on a page, as pdftotext -bbox gives them."""
-    out = subprocess.run(["pdftotext", "-bbox", "-f", str(number), "-l", str(number), pdf, "-"],
+def pdf_words(pdf, number=None):
+    """(left, top, right, bottom, text) in points of each word on a page, as
+    pdftotext -bbox gives them; without a page number, a list for each page."""
+    pages = ["-f", str(number), "-l", str(number)] if number else []
+    out = subprocess.run(["pdftotext", "-bbox", *pages, pdf, "-"],
                          capture_output=True, check=True, timeout=120).stdout.decode("utf-8")
-    return [(float(x0), float(y0), float(x1), float(y1), html.unescape(text)) for x0, y0, x1, y1, text in re.findall(
-        r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', out)]
+    words = [[(float(x0), float(y0), float(x1), float(y1), html.unescape(text)) for x0, y0, x1, y1, text in re.findall(
+        r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', page)]
+        for page in out.split("<page ")[1:]]
+    return words[0] if number else words
 
 
 # LibreOffice states no ascent or descent for the fonts it embeds (0), so

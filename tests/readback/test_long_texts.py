@@ -13,13 +13,14 @@ import itertools
 import os
 import subprocess
 import tempfile
+import unicodedata
 import unittest
 
 import openpyxl
 
 from kanrobe import CHAPTER_BOXES, KANROBE, SOURCE
-from printed import (glyph_box, libreoffice, pdf_texts, pdf_words, print_workbooks, sheet_pages, squeeze,
-                     _sizes)
+from printed import (PAPER_POINTS, glyph_box, libreoffice, pdf_texts, pdf_words, print_workbooks, sheet_pages,
+                     squeeze, _sizes)
 
 SCREENS = ("工事情報", "基本情報")
 # Inputs a sheet converts (dates, the colour number, the schedule's tiers): a
@@ -32,12 +33,15 @@ LENGTHS = (40, 80)
 TRADE_BLOCKS = ("RadioButton2=1", "CheckBox1=1")
 LINES_FIELD = "Memo2"
 TOLERANCE = 1.0  # points
+FULL_WIDTH = str.maketrans("0123456789ECM", "０１２３４５６７８９ＥＣＭ")
 
 
 def long_text(input_name, length):
-    """A distinct full-width text of `length` characters for each input."""
-    start = sum(map(ord, input_name)) % len(WORDS)
-    return "".join(itertools.islice(itertools.cycle(WORDS[start:] + WORDS[:start]), length))
+    """A full-width text of `length` characters, none a part of another
+    input's: the input's kind and number (Ｅ１２, Ｃ１５, Ｍ２), then the words."""
+    head = unicodedata.normalize("NFKC", input_name[0]).translate(FULL_WIDTH) + \
+        "".join(c for c in input_name if c.isdigit()).translate(FULL_WIDTH)
+    return head + "".join(itertools.islice(itertools.cycle(WORDS), length - len(head)))
 
 
 def single_line_inputs():
@@ -85,7 +89,7 @@ def printed_columns(book):
             widths, _ = _sizes(ws, page.rows[1], page.cols[1])
             zoom = (ws.page_setup.scale or 100) / 100
             width = zoom * sum(widths[page.cols[0]:page.cols[1] + 1])
-            paper = 842 if ws.page_setup.orientation == "landscape" else 595
+            paper = PAPER_POINTS[int(ws.page_setup.paperSize or 9)][ws.page_setup.orientation == "landscape"]
             left = (paper - width) / 2 if ws.print_options.horizontalCentered else 0
             spans.append((left, left + width))
     return spans
@@ -170,9 +174,9 @@ class LongTexts(unittest.TestCase):
         for plan in self.plans:
             texts = [long_text(name, plan.length) for name in plan.names]
             spans = printed_columns(plan.book)
-            for number in range(1, len(spans) + 1):
-                words = [(glyph_box(word), word[4]) for word in pdf_words(plan.pdf, number)]
-                left, right = spans[number - 1]
+            self.assertEqual(len(spans), len(pdf_texts(plan.pdf)), plan.title)
+            for number, (page_words, (left, right)) in enumerate(zip(pdf_words(plan.pdf), spans), 1):
+                words = [(glyph_box(word), word[4]) for word in page_words]
                 for box, word in words:
                     if not any(part_of(word, text) for text in texts):
                         continue
