@@ -288,11 +288,11 @@ void writeTradeBlocks(OutlineSheet& o) {
 
 }  // namespace
 
-// Where the user's texts stand: a block's heading over C and D; in the
-// installation list also each line's text from E, F, G, H or I to the edge.
-// A trade block's lines already have their merged cell over E to I.
-const std::vector<std::string> kInstallationTextRuns = {"C8:D529", "E8:J529", "F8:J529", "G8:J529", "H8:J529",
-                                                        "I8:J529"};
+// Where the user's texts stand: in the installation list each line's text
+// from E, F, G, H or I to the edge (column C holds the fixed headings); in
+// the trade blocks the name over C and D, its lines having their merged cell
+// over E to I already.
+const std::vector<std::string> kInstallationTextRuns = {"E8:J529", "F8:J529", "G8:J529", "H8:J529", "I8:J529"};
 const std::vector<std::string> kTradeBlockTextRuns = {"C8:D529"};
 
 void writeEquipmentOutline(Chapter& chapter) {

@@ -163,6 +163,7 @@ void keepTextsOnPage(const Chapter& chapter) {
             if (!holdsText(a.firstCol)) continue;
             int last = a.firstCol;
             while (last < a.lastCol && !holdsText(last + 1)) ++last;
+            if (last == a.firstCol && a.lastCol > a.firstCol) continue;  // a text beside it: no room to run on
             const sheet::Range place = block(sheet, row, a.firstCol, row, last);
             if (last > a.firstCol) place.setMergeCells(true);
             place.setShrinkToFit(true);

@@ -155,7 +155,9 @@ void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view
 // last cell it may use (the page's printed edge, or its box's). On each row
 // whose first cell holds a text, that cell and the empty cells after it, up
 // to the next text or the run's end, become one merged cell that shrinks a
-// text too long for it; a text that fits prints as before. The sheet's print
+// text too long for it; a text that fits prints as before. A text with a
+// text right beside it is left as it is (a label before its value), unless
+// the run is that one cell. The sheet's print
 // area is then its printed area, so that no text counts as running on past
 // it.
 void keepTextsOnPage(const Chapter& chapter);
