@@ -6,6 +6,7 @@
 #include "app/window/run_window.h"
 #include "platform/display.h"
 #include "platform/utf8_path.h"
+#include "print/pdf_export.h"
 
 int main(int argc, char** argv) {
     return krb::cli::programMain(argc, argv, [argc, argv](const krb::cli::Options& options) {
@@ -17,5 +18,5 @@ int main(int argc, char** argv) {
         const std::string executable = krb::platform::utf8Path(krb::cli::executablePath(argv));
         return krb::runWindow(argc, argv,
                               {options.projectFile, krb::cli::settingsFolderFor(options, executable), executable});
-    });
+    }, krb::print::exportPdf);
 }

@@ -14,10 +14,8 @@
 #include "files/settings_file.h"
 #include "files/settings_location.h"
 #include "inputs/input_caption.h"
-#include "platform/interrupt_stop.h"
 #include "platform/settings_folder.h"
 #include "platform/utf8_path.h"
-#include "print/pdf_export.h"
 #include "storage/same_file.h"
 #include "text/utf8.h"
 #include "workbook/application.h"
@@ -47,8 +45,7 @@ const char* const kOptions =
     "\n"
     "Options:\n"
     "  --export OUT.xlsx    export the construction plan workbook to OUT.xlsx\n"
-    "  --pdf OUT.pdf        print the workbook to OUT.pdf through LibreOffice\n"
-    "                       (Debian package libreoffice-calc-nogui)\n"
+    "  --pdf OUT.pdf        print the workbook to OUT.pdf, as its page set-up lays it out\n"
     "  --save-as PATH       save the project as if PATH were chosen in the save dialog:\n"
     "                       PATH.kpl (or PATH when it ends in kpl) and the dated backup\n"
     "  --save-settings      write the settings file krb.ini\n"
@@ -248,7 +245,7 @@ std::string settingsFolderFor(const Options& options, const std::string& executa
                                 options.settingsDir);
 }
 
-int runHeadless(const Options& options, const std::string& executablePath) {
+int runHeadless(const Options& options, const std::string& executablePath, const PdfWriter& writePdf) {
     Form form;
     const std::string settingsFolder = settingsFolderFor(options, executablePath);
     auto fail = [](const std::string& message) {
@@ -304,12 +301,7 @@ int runHeadless(const Options& options, const std::string& executablePath) {
         }
         try {
             if (!options.exportPath.empty()) result.workbook->saveCopyAs(options.exportPath);
-            if (!options.pdfPath.empty()) {  // 7.
-                const platform::InterruptStop interrupt;
-                print::exportPdf(*result.workbook, options.pdfPath,
-                                 {.stop = interrupt.token(),
-                                  .notice = [](const std::string& notice) { std::cerr << "kanrobe: " << notice << '\n'; }});
-            }
+            if (!options.pdfPath.empty()) writePdf(*result.workbook, options.pdfPath);  // 7.
         } catch (const std::exception& e) {
             return fail(e.what());
         }

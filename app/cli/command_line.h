@@ -3,6 +3,7 @@
 // text printed (--help, --version, --list-inputs).
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "inputs/form.h"
+#include "sheet/sheet.h"
 
 namespace krb::cli {
 
@@ -47,8 +49,11 @@ void applySet(Form& form, const std::string& name, const std::string& value);
 // user's configuration folder (files/settings_location.h).
 std::string settingsFolderFor(const Options& options, const std::string& executablePath);
 
+// Prints the finished workbook to a PDF; throws on failure.
+using PdfWriter = std::function<void(sheet::Workbook&, const std::string& pdfPath)>;
+
 // The headless run; returns the process exit code. Every failure is printed
 // to standard error and ends the run with 1 before the next file is written.
-int runHeadless(const Options& options, const std::string& executablePath);
+int runHeadless(const Options& options, const std::string& executablePath, const PdfWriter& writePdf);
 
 }  // namespace krb::cli

@@ -28,10 +28,12 @@ bool installedProgram(const fs::path& executable) {
     return sameFolder(folder, installed.command) || sameFolder(folder, installed.window);
 }
 
-fs::path windowProgramFor(const fs::path& command) {
-    const fs::path name = fs::path(kWindowProgram).replace_extension(command.extension());  // .exe on Windows
+fs::path helperProgramFor(const fs::path& command, const char* program) {
+    const fs::path name = fs::path(program).replace_extension(command.extension());  // .exe on Windows
     return (installedProgram(command) ? installedFolders().window : command.parent_path()) / name;
 }
+
+fs::path windowProgramFor(const fs::path& command) { return helperProgramFor(command, kWindowProgram); }
 
 fs::path ownSettingsFolder(const fs::path& executable) {
     return installedProgram(executable) ? fs::path() : executable.parent_path();

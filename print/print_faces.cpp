@@ -1,0 +1,93 @@
+#include "print/print_faces.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+#include <mutex>
+
+#include "print/font_mapping.h"
+
+namespace krb::print {
+namespace {
+
+// Fonts are measured at this many pixels per em, unhinted.
+constexpr double kEm = 1000;
+
+// The derived faces beside the program, added once to the application's fonts.
+void addDerivedFaces() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const QDir folder(QString::fromStdString(derivedFontsFolder()));
+        for (const QString& name : folder.entryList({"*.otf", "*.ttf"}, QDir::Files))
+            QFontDatabase::addApplicationFont(folder.filePath(name));
+    });
+}
+
+QString fontFamilyFor(const std::string& typeface) {
+    for (const auto& [planned, font] : mappedTypefaces())
+        if (planned == typeface) return QString::fromStdString(font);
+    return QString::fromStdString(typeface);
+}
+
+QFont plainFont(const QString& family, bool bold) {
+    QFont font(family);
+    font.setBold(bold);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+    return font;
+}
+
+}  // namespace
+
+PrintFaces::PrintFaces(const std::vector<pages::Face>& faces) {
+    addDerivedFaces();
+    const QStringList families = QFontDatabase::families();
+    for (const pages::Face& face : faces) {
+        const QString family = fontFamilyFor(face.name);
+        QFont font = plainFont(family, face.bold);
+        if (!families.contains(family, Qt::CaseInsensitive) || QFontInfo(font).family().compare(family, Qt::CaseInsensitive) != 0) {
+            const std::string folder = derivedFontsFolder();
+            throw PdfError(PdfFailure::MissingFace,
+                           "the font " + family.toStdString() + " for the typeface " + face.name +
+                               " was not found (looked in " + (folder.empty() ? "share/kanrobe/fonts" : folder) +
+                               " and among the system's fonts)");
+        }
+        QFont measured = font;
+        measured.setPixelSize(static_cast<int>(kEm));
+        found_.emplace(face, Found{font, QRawFont::fromFont(measured), {}});
+    }
+}
+
+const PrintFaces::Found& PrintFaces::found(const pages::Face& face) const {
+    const auto it = found_.find(face);
+    if (it == found_.end()) throw PdfError(PdfFailure::MissingFace, "the typeface " + face.name + " was not looked up");
+    return it->second;
+}
+
+double PrintFaces::advance(const pages::Face& face, char32_t c) const {
+    const Found& f = found(face);
+    if (const auto it = f.advances.find(c); it != f.advances.end()) return it->second;
+    const QList<quint32> glyphs = f.raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
+    double ems = 0;
+    if (!glyphs.isEmpty()) {
+        const QList<QPointF> advances =
+            f.raw.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
+        for (const QPointF& a : advances) ems += a.x() / kEm;
+    }
+    f.advances.emplace(c, ems);
+    return ems;
+}
+
+double PrintFaces::ascent(const pages::Face& face) const { return found(face).raw.ascent() / kEm; }
+
+double PrintFaces::descent(const pages::Face& face) const { return found(face).raw.descent() / kEm; }
+
+QFont PrintFaces::font(const pages::Face& face, double pixels) const {
+    QFont font = found(face).font;
+    font.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
+    return font;
+}
+
+}  // namespace krb::print

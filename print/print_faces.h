@@ -1,0 +1,40 @@
+// The plan's typefaces as printed: each mapped onto its font (print/fonts.conf),
+// the derived faces loaded from beside the program, measured for the layout
+// and handed to the painter. A typeface whose font cannot be found is an
+// error that names both, never a silent stand-in.
+#pragma once
+
+#include <QFont>
+#include <QRawFont>
+#include <map>
+#include <unordered_map>
+
+#include "pages/font_metrics.h"
+#include "print/pdf_export.h"
+
+namespace krb::print {
+
+class PrintFaces final : public pages::FontMetrics {
+public:
+    // Needs a QGuiApplication. Finds the fonts of `faces` now; throws
+    // PdfError (MissingFace) naming the first that is not found.
+    explicit PrintFaces(const std::vector<pages::Face>& faces);
+
+    double advance(const pages::Face&, char32_t) const override;
+    double ascent(const pages::Face&) const override;
+    double descent(const pages::Face&) const override;
+
+    // The font to draw the face at `pixels` per em of the paint device.
+    QFont font(const pages::Face&, double pixels) const;
+
+private:
+    struct Found {
+        QFont font;
+        QRawFont raw;  // at kEm pixels
+        mutable std::unordered_map<char32_t, double> advances;
+    };
+    const Found& found(const pages::Face&) const;
+    std::map<pages::Face, Found> found_;
+};
+
+}  // namespace krb::print
