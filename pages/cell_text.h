@@ -11,9 +11,9 @@
 
 namespace krb::pages {
 
-// The space the application keeps between a cell's edges and its text.
-inline constexpr double kCellPaddingX = 1.4;
-inline constexpr double kCellPaddingY = 0.0;
+// The space the application keeps between a cell's edges and its text on
+// every side: 20 twips, kept as 0.35 mm.
+inline constexpr double kCellPadding = 0.35 / 25.4 * 72;
 
 struct CellText {
     std::string text;  // as shown, UTF-8

@@ -235,7 +235,7 @@ private:
     // rightwards from the left, leftwards from the right, both ways from
     // the centre, never into a cell with content or a merged area.
     Box runOn(int row, int column, const CellText& text, const Box& box) const {
-        const double needed = textWidth(text.text, text.face, text.size, metrics_) + 2 * kCellPaddingX;
+        const double needed = textWidth(text.text, text.face, text.size, metrics_) + 2 * kCellPadding;
         if (needed <= box.width) return box;
         const int side = text.side();
         int first = column, last = column;

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Writes one of the faces Kanrobe's font mapping (print/fonts.conf) names: a
 free Japanese font as Debian installs it, with the vertical metrics of the
-typeface the plan was drawn with and a name of its own, and the radicals that share an ideograph's glyph
-unmapped, so that text copied from a PDF reads as the ideographs.
+typeface the plan was drawn with and a name of its own, and the look-alikes that share the glyph of a Japanese
+character unmapped, so that text copied from a PDF reads as written.
 
 The plan's rows are sized for ＭＳ Ｐゴシック and ＭＳ Ｐ明朝, whose line is
 1.0 em (ascent 220 and descent 36 of 256 units). Noto Sans/Serif CJK JP have
@@ -69,22 +69,31 @@ def rename(font, family, style):
         part.FontName = part.FontName.replace(original, postscript)
 
 
-def is_unified_ideograph(code):
-    return any(first <= code <= last for first, last in UNIFIED_IDEOGRAPHS)
+def is_written(code):
+    """Whether Japanese text holds this character: a unified ideograph, or one
+    that Windows' Japanese code page (cp932, the project files' own) has."""
+    if any(first <= code <= last for first, last in UNIFIED_IDEOGRAPHS):
+        return True
+    try:
+        chr(code).encode("cp932")
+        return True
+    except UnicodeEncodeError:
+        return False
 
 
-def drop_radical_mappings(font):
-    """Leaves each glyph of a unified ideograph mapped from the ideographs
-    alone. Noto maps the Kangxi radicals (U+2F2F and the like) and other
-    look-alikes to the ideographs' glyphs, and a PDF writer that names each
-    glyph by the first code point mapping to it would have 工 read back as
-    the radical, so that searching the PDF for 工事 finds nothing."""
+def drop_look_alike_mappings(font):
+    """Leaves each glyph of a character Japanese text holds mapped from that
+    character alone. Noto maps the Kangxi radicals (U+2F2F and the like) to
+    the ideographs' glyphs, U+2027 to that of ・, U+301C to that of ～, and a
+    PDF writer that names each glyph by the first code point mapping to it
+    would have 工 read back as the radical, so that searching the PDF for 工事
+    finds nothing."""
     for table in font["cmap"].tables:
         if not table.isUnicode() or table.format == 14:
             continue
-        ideograph_glyphs = {glyph for code, glyph in table.cmap.items() if is_unified_ideograph(code)}
+        written_glyphs = {glyph for code, glyph in table.cmap.items() if is_written(code)}
         table.cmap = {code: glyph for code, glyph in table.cmap.items()
-                      if is_unified_ideograph(code) or glyph not in ideograph_glyphs}
+                      if is_written(code) or glyph not in written_glyphs}
 
 
 def main(file_name, output):
@@ -96,7 +105,7 @@ def main(file_name, output):
     collection = TTCollection(source, lazy=True, recalcBBoxes=False, recalcTimestamp=False)
     font = face_from(collection, family)
     set_vertical_metrics(font)
-    drop_radical_mappings(font)
+    drop_look_alike_mappings(font)
     rename(font, new_family, style)
     partial = output + ".part"
     os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)  # make, unlike ninja, does not make it

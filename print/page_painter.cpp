@@ -1,6 +1,8 @@
 #include "print/page_painter.h"
 
 #include <QColor>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPen>
 
 namespace krb::print {
@@ -17,6 +19,27 @@ Qt::PenStyle penStyle(pages::Dash dash) {
         case pages::Dash::DashDotDot: return Qt::DashDotDotLine;
     }
     return Qt::SolidLine;
+}
+
+// The run's glyphs as the font maps its characters, set at their own
+// advances as the layout measured them: no shaping to change a glyph, so
+// that each glyph reads back as its character.
+QGlyphRun glyphRun(const pages::TextRun& run, const QRawFont& font) {
+    const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUtf8(run.text));
+    const QList<QPointF> advances =
+        font.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    QPointF at;
+    for (const QPointF& advance : advances) {
+        positions.append(at);
+        at += advance;
+    }
+    QGlyphRun glyphRun;
+    glyphRun.setRawFont(font);
+    glyphRun.setGlyphIndexes(glyphs);
+    glyphRun.setPositions(positions);
+    return glyphRun;
 }
 
 }  // namespace
@@ -46,9 +69,8 @@ void paintPage(QPainter& painter, const pages::Page& page, const PrintFaces& fac
 
     for (const pages::TextRun& run : page.texts) {
         painter.setClipRect(rect(run.clip));
-        painter.setFont(faces.font(run.face, run.size * s));
         painter.setPen(colour(run.rgb));
-        painter.drawText(QPointF(run.x * s, run.baseline * s), QString::fromUtf8(run.text));
+        painter.drawGlyphRun(QPointF(run.x * s, run.baseline * s), glyphRun(run, faces.rawFont(run.face, run.size * s)));
     }
     painter.restore();
 }

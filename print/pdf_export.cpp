@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -19,9 +20,16 @@
 namespace krb::print {
 namespace {
 
+// Qt's notes on its own set-up (no runtime folder on a server) are not the
+// user's business; its errors still are.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "kanrobe: %s\n", qPrintable(message));
+}
+
 // Qt Gui for the call when the program has none: no display needed.
 std::unique_ptr<QGuiApplication> guiForPrinting() {
     if (QCoreApplication::instance()) return nullptr;
+    qInstallMessageHandler(keepQtQuiet);
     static int argc = 3;
     static char program[] = "kanrobe", option[] = "-platform", platform[] = "offscreen";
     static char* argv[] = {program, option, platform, nullptr};

@@ -1,6 +1,7 @@
 #include "print/print_faces.h"
 
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
@@ -56,7 +57,7 @@ PrintFaces::PrintFaces(const std::vector<pages::Face>& faces) {
         }
         QFont measured = font;
         measured.setPixelSize(static_cast<int>(kEm));
-        found_.emplace(face, Found{font, QRawFont::fromFont(measured), {}});
+        found_.emplace(face, Found{QRawFont::fromFont(measured), {}});
     }
 }
 
@@ -84,10 +85,10 @@ double PrintFaces::ascent(const pages::Face& face) const { return found(face).ra
 
 double PrintFaces::descent(const pages::Face& face) const { return found(face).raw.descent() / kEm; }
 
-QFont PrintFaces::font(const pages::Face& face, double pixels) const {
-    QFont font = found(face).font;
-    font.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
-    return font;
+QRawFont PrintFaces::rawFont(const pages::Face& face, double pixels) const {
+    QRawFont raw = found(face).raw;
+    raw.setPixelSize(pixels);
+    return raw;
 }
 
 }  // namespace krb::print

@@ -4,7 +4,6 @@
 // error that names both, never a silent stand-in.
 #pragma once
 
-#include <QFont>
 #include <QRawFont>
 #include <map>
 #include <unordered_map>
@@ -24,12 +23,11 @@ public:
     double ascent(const pages::Face&) const override;
     double descent(const pages::Face&) const override;
 
-    // The font to draw the face at `pixels` per em of the paint device.
-    QFont font(const pages::Face&, double pixels) const;
+    // The face at that many pixels per em of the paint device.
+    QRawFont rawFont(const pages::Face&, double pixels) const;
 
 private:
     struct Found {
-        QFont font;
         QRawFont raw;  // at kEm pixels
         mutable std::unordered_map<char32_t, double> advances;
     };
