@@ -105,7 +105,7 @@ double textWidth(const std::string& text, const Face& face, double size, const F
 
 std::vector<TextRun> placeText(const CellText& cell, const Box& box, const Box& clip, const FontMetrics& metrics) {
     const std::u32string text = codePoints(cell.text);
-    const double room = std::max(0.0, box.width - 2 * kCellPadding);
+    const double room = std::max(0.0, box.width - 2 * cell.padding);
     double size = cell.size;
     std::vector<WrappedLine> lines;
     if (cell.wraps()) {
@@ -121,13 +121,13 @@ std::vector<TextRun> placeText(const CellText& cell, const Box& box, const Box& 
     const double ascent = metrics.ascent(cell.face) * size, descent = metrics.descent(cell.face) * size;
     const double lineHeight = ascent + descent;
     const double height = lineHeight * static_cast<double>(lines.size());
-    double top = box.top + kCellPadding;  // of the first line
+    double top = box.top + cell.padding;  // of the first line
     switch (cell.vertical) {
         case VerticalAlignment::Top: break;
         case VerticalAlignment::Center:
         case VerticalAlignment::Justify:
         case VerticalAlignment::Distributed: top = box.top + (box.height - height) / 2; break;
-        case VerticalAlignment::Bottom: top = box.bottom() - kCellPadding - height; break;
+        case VerticalAlignment::Bottom: top = box.bottom() - cell.padding - height; break;
     }
 
     std::vector<TextRun> runs;
@@ -145,7 +145,7 @@ std::vector<TextRun> placeText(const CellText& cell, const Box& box, const Box& 
         if (justify && !lines[i].last && blanks > 0 && used < room) {
             // Spread over the blanks between words, as the application justifies.
             const double extra = (room - used) / static_cast<double>(blanks);
-            double x = box.left + kCellPadding;
+            double x = box.left + cell.padding;
             std::size_t wordStart = 0;
             for (std::size_t k = 0; k <= line.size(); ++k) {
                 if (k < line.size() && line[k] != U' ') continue;
@@ -157,10 +157,10 @@ std::vector<TextRun> placeText(const CellText& cell, const Box& box, const Box& 
             }
             continue;
         }
-        double x = box.left + kCellPadding;
+        double x = box.left + cell.padding;
         const int side = justify ? -1 : cell.side();
         if (side == 0) x = box.left + (box.width - used) / 2;
-        if (side == 1) x = box.right() - kCellPadding - used;
+        if (side == 1) x = box.right() - cell.padding - used;
         add(line, x, baseline);
     }
     return runs;

@@ -24,6 +24,7 @@ struct CellText {
     sheet::VerticalAlignment vertical = sheet::VerticalAlignment::Bottom;
     bool number = false;  // numbers stand on the right under the general alignment
     bool shrinkToFit = false;
+    double padding = kCellPadding;  // at the page's zoom
 
     // Justified and distributed text wraps into lines; shrink-to-fit is then of no effect.
     bool wraps() const;

@@ -222,7 +222,8 @@ private:
                       style.horizontalAlignment,
                       style.verticalAlignment,
                       shown.number,
-                      style.shrinkToFit};
+                      style.shrinkToFit,
+                      kCellPadding * scale_};
         const sheet::Area* merge = cells_.merge(row, column);
         if (merge && (merge->firstRow != row || merge->firstCol != column)) return;
         const Box box = merge ? cellBox(row, column, merge->lastRow, merge->lastCol) : cellBox(row, column, row, column);
@@ -235,7 +236,7 @@ private:
     // rightwards from the left, leftwards from the right, both ways from
     // the centre, never into a cell with content or a merged area.
     Box runOn(int row, int column, const CellText& text, const Box& box) const {
-        const double needed = textWidth(text.text, text.face, text.size, metrics_) + 2 * kCellPadding;
+        const double needed = textWidth(text.text, text.face, text.size, metrics_) + 2 * text.padding;
         if (needed <= box.width) return box;
         const int side = text.side();
         int first = column, last = column;
