@@ -69,16 +69,27 @@ def rename(font, family, style):
         part.FontName = part.FontName.replace(original, postscript)
 
 
+def code_page_characters():
+    """The characters Windows' Japanese code page (cp932, the project files'
+    own) reads its bytes as: ～ U+FF5E, not the wave dash U+301C."""
+    characters = {chr(byte) for byte in range(0x80)}
+    characters.update(bytes([byte]).decode("cp932") for byte in range(0xA1, 0xE0))
+    for lead in (*range(0x81, 0xA0), *range(0xE0, 0xFD)):
+        for trail in range(0x40, 0xFD):
+            try:
+                characters.add(bytes([lead, trail]).decode("cp932"))
+            except UnicodeDecodeError:
+                pass
+    return {ord(c) for c in characters}
+
+
+CODE_PAGE = code_page_characters()
+
+
 def is_written(code):
     """Whether Japanese text holds this character: a unified ideograph, or one
-    that Windows' Japanese code page (cp932, the project files' own) has."""
-    if any(first <= code <= last for first, last in UNIFIED_IDEOGRAPHS):
-        return True
-    try:
-        chr(code).encode("cp932")
-        return True
-    except UnicodeEncodeError:
-        return False
+    of the code page's."""
+    return code in CODE_PAGE or any(first <= code <= last for first, last in UNIFIED_IDEOGRAPHS)
 
 
 def drop_look_alike_mappings(font):
