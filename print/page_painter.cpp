@@ -8,6 +8,9 @@
 namespace krb::print {
 namespace {
 
+// How far the copy of an emboldened run stands off, in ems.
+constexpr double kEmboldening = 0.04;
+
 QColor colour(std::uint32_t rgb) { return QColor::fromRgb(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF); }
 
 Qt::PenStyle penStyle(pages::Dash dash) {
@@ -70,7 +73,12 @@ void paintPage(QPainter& painter, const pages::Page& page, const PrintFaces& fac
     for (const pages::TextRun& run : page.texts) {
         painter.setClipRect(rect(run.clip));
         painter.setPen(colour(run.rgb));
-        painter.drawGlyphRun(QPointF(run.x * s, run.baseline * s), glyphRun(run, faces.rawFont(run.face, run.size * s)));
+        const QGlyphRun glyphs = glyphRun(run, faces.rawFont(run.face, run.size * s));
+        const QPointF at(run.x * s, run.baseline * s);
+        painter.drawGlyphRun(at, glyphs);
+        // Once more a little to the right: a reader takes the copy for the
+        // same characters, as it does every such emboldening.
+        if (faces.emboldened(run.face)) painter.drawGlyphRun(at + QPointF(run.size * s * kEmboldening, 0), glyphs);
     }
     painter.restore();
 }

@@ -57,7 +57,8 @@ PrintFaces::PrintFaces(const std::vector<pages::Face>& faces) {
         }
         QFont measured = font;
         measured.setPixelSize(static_cast<int>(kEm));
-        found_.emplace(face, Found{QRawFont::fromFont(measured), {}});
+        const bool boldless = face.bold && !QFontDatabase::styles(family).contains(QStringLiteral("Bold"));
+        found_.emplace(face, Found{QRawFont::fromFont(measured), boldless, {}});
     }
 }
 
@@ -80,6 +81,8 @@ double PrintFaces::advance(const pages::Face& face, char32_t c) const {
     f.advances.emplace(c, ems);
     return ems;
 }
+
+bool PrintFaces::emboldened(const pages::Face& face) const { return found(face).emboldened; }
 
 double PrintFaces::ascent(const pages::Face& face) const { return found(face).raw.ascent() / kEm; }
 

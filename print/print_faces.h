@@ -23,12 +23,17 @@ public:
     double ascent(const pages::Face&) const override;
     double descent(const pages::Face&) const override;
 
+    // Bold asked of a font that has no bold face (IPAMincho for ＭＳ 明朝):
+    // drawn heavier by the painter, as the spreadsheet application does.
+    bool emboldened(const pages::Face&) const;
+
     // The face at that many pixels per em of the paint device.
     QRawFont rawFont(const pages::Face&, double pixels) const;
 
 private:
     struct Found {
         QRawFont raw;  // at kEm pixels
+        bool emboldened;  // bold asked of a font without a bold face
         mutable std::unordered_map<char32_t, double> advances;
     };
     const Found& found(const pages::Face&) const;
