@@ -52,7 +52,7 @@ class PdfCommand(unittest.TestCase):
         text = subprocess.run(["pdftotext", self.pdf, "-"], capture_output=True, text=True, check=True).stdout
         self.assertIn("北斗ビル新築電気設備工事", text)  # 工 and 斗 as the ideographs, not the radicals
         fonts = subprocess.run(["pdffonts", self.pdf], capture_output=True, text=True, check=True).stdout
-        self.assertIn("KanrobePGothic", fonts)
+        self.assertIn("KanrobePMincho", fonts)
         self.assertIn("IPAMincho", fonts)
         self.assertLess(os.path.getsize(self.pdf), 2_000_000)  # subsets, not the 16 MB faces
         self.assertEqual(sorted(os.listdir(self.dir)), ["plan.pdf"])
