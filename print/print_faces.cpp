@@ -1,6 +1,7 @@
 #include "print/print_faces.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -15,14 +16,19 @@ namespace {
 // Fonts are measured at this many pixels per em, unhinted.
 constexpr double kEm = 1000;
 
-// The derived faces beside the program, added once to the application's fonts.
-void addDerivedFaces() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const QDir folder(QString::fromStdString(derivedFontsFolder()));
-        for (const QString& name : folder.entryList({"*.otf", "*.ttf"}, QDir::Files))
-            QFontDatabase::addApplicationFont(folder.filePath(name));
-    });
+// The derived face of that family and weight beside the program
+// ("KanrobePGothic-Bold.otf"), added to the application's fonts when it is
+// there and not yet added: each is some 20 MB read whole.
+void addDerivedFace(const QString& family, bool bold) {
+    static std::mutex added;
+    static QStringList files;
+    const QString file = QDir(QString::fromStdString(derivedFontsFolder()))
+                             .filePath(QString(family).remove(' ') + (bold ? "-Bold.otf" : "-Regular.otf"));
+    const std::lock_guard lock(added);
+    if (!files.contains(file) && QFile::exists(file)) {
+        QFontDatabase::addApplicationFont(file);
+        files.append(file);
+    }
 }
 
 QString fontFamilyFor(const std::string& typeface) {
@@ -43,7 +49,7 @@ QFont plainFont(const QString& family, bool bold) {
 }  // namespace
 
 PrintFaces::PrintFaces(const std::vector<pages::Face>& faces) {
-    addDerivedFaces();
+    for (const pages::Face& face : faces) addDerivedFace(fontFamilyFor(face.name), face.bold);
     const QStringList families = QFontDatabase::families();
     for (const pages::Face& face : faces) {
         const QString family = fontFamilyFor(face.name);
