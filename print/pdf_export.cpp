@@ -12,6 +12,7 @@
 
 #include "files/whole_file.h"
 #include "pages/sheet_pages.h"
+#include "platform/display.h"
 #include "print/page_painter.h"
 #include "print/print_faces.h"
 #include "storage/replace_file.h"
@@ -26,13 +27,14 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "kanrobe: %s\n", qPrintable(message));
 }
 
-// Qt Gui for the call when the program has none: no display needed.
+// Qt Gui for the call when the program has none; without a display, on
+// Qt's offscreen platform.
 std::unique_ptr<QGuiApplication> guiForPrinting() {
     if (QCoreApplication::instance()) return nullptr;
     qInstallMessageHandler(keepQtQuiet);
-    static int argc = 3;
     static char program[] = "kanrobe", option[] = "-platform", platform[] = "offscreen";
     static char* argv[] = {program, option, platform, nullptr};
+    static int argc = platform::displayAvailable() ? 1 : 3;
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

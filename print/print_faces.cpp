@@ -31,7 +31,9 @@ void addDerivedFace(const QString& family, bool bold) {
     }
 }
 
-QString fontFamilyFor(const std::string& typeface) {
+// The font the mapping prints for the typeface; the typeface itself when
+// the mapping has none.
+QString mappedFamily(const std::string& typeface) {
     for (const auto& [planned, font] : mappedTypefaces())
         if (planned == typeface) return QString::fromStdString(font);
     return QString::fromStdString(typeface);
@@ -49,12 +51,17 @@ QFont plainFont(const QString& family, bool bold) {
 }  // namespace
 
 PrintFaces::PrintFaces(const std::vector<pages::Face>& faces) {
-    for (const pages::Face& face : faces) addDerivedFace(fontFamilyFor(face.name), face.bold);
     const QStringList families = QFontDatabase::families();
     for (const pages::Face& face : faces) {
-        const QString family = fontFamilyFor(face.name);
+        // The plan's own typeface where the system has it (Windows), else its mapped font.
+        QString family = QString::fromStdString(face.name);
+        if (!families.contains(family, Qt::CaseInsensitive)) {
+            family = mappedFamily(face.name);
+            addDerivedFace(family, face.bold);
+        }
         QFont font = plainFont(family, face.bold);
-        if (!families.contains(family, Qt::CaseInsensitive) || QFontInfo(font).family().compare(family, Qt::CaseInsensitive) != 0) {
+        if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive) ||
+            QFontInfo(font).family().compare(family, Qt::CaseInsensitive) != 0) {
             const std::string folder = derivedFontsFolder();
             throw PdfError(PdfFailure::MissingFace,
                            "the font " + family.toStdString() + " for the typeface " + face.name +

@@ -1,6 +1,7 @@
-// The plan's typefaces as printed: each mapped onto its font (print/fonts.conf),
-// the derived faces loaded from beside the program, measured for the layout
-// and handed to the painter. A typeface whose font cannot be found is an
+// The plan's typefaces as printed: each the system's own where it has it
+// (Windows), else mapped onto its font (print/fonts.conf), the derived faces
+// loaded from beside the program; measured for the layout and handed to the
+// painter. A typeface whose font cannot be found is an
 // error that names both, never a silent stand-in.
 #pragma once
 
