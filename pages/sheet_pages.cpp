@@ -1,6 +1,7 @@
 #include "pages/sheet_pages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <unordered_map>
 
@@ -37,6 +38,11 @@ bool blank(const std::string& text) {
     return text.find_first_not_of(" \t\n\r") == std::string::npos && text.find("\xE3\x80\x80") == std::string::npos;
 }
 
+// The application holds widths in whole hundredths of a millimetre: the
+// digit's, then each column's.
+constexpr double kPointsPerHundredthMm = 72 / 2540.0;
+double inWholeHundredthsOfMm(double points) { return std::round(points / kPointsPerHundredthMm) * kPointsPerHundredthMm; }
+
 // The sheet's columns and rows in points, up to its used range.
 class Grid {
 public:
@@ -44,7 +50,8 @@ public:
         for (int c = 1; c <= columns; ++c) {
             const auto& set = sheet.columnWidths();
             const auto it = set.find(c);
-            widths[c] = (it == set.end() ? kDefaultColumnDigits : workbook::fileColumnWidth(it->second)) * digit;
+            const double digits = it == set.end() ? kDefaultColumnDigits : workbook::fileColumnWidth(it->second);
+            widths[c] = inWholeHundredthsOfMm(digits * inWholeHundredthsOfMm(digit));
         }
         for (int r = 1; r <= rows; ++r) heights[r] = sheet.rowHeight(r);
         left = offsets(widths);

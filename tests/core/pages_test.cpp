@@ -23,8 +23,9 @@ public:
     double descent(const Face&) const override { return 0.2; }
 };
 const StandInMetrics kMetrics;
-// A column nobody sized: 8 5/8 digits of 11 pt half-em digits.
-constexpr double kColumn = 8.625 * 5.5;
+// A column nobody sized: 8 5/8 digits of 11 pt half-em digits (5.5 pt, held
+// as 194 hundredths of a millimetre), held as 1673 hundredths.
+constexpr double kColumn = 1673 * 72 / 2540.0;
 
 struct Sheet {
     std::unique_ptr<sheet::Application> app = workbook::createApplication();
