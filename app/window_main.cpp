@@ -8,6 +8,7 @@
 #include "app/window/run_window.h"
 #include "platform/display.h"
 #include "platform/utf8_path.h"
+#include "print/pdf_export.h"
 
 int main(int argc, char** argv) {
     return krb::cli::programMain(argc, argv, [argc, argv](const krb::cli::Options& options) {
@@ -20,5 +21,5 @@ int main(int argc, char** argv) {
         return krb::runWindow(argc, argv,
                               {options.projectFile, krb::cli::settingsFolderFor(options, executable), executable,
                                krb::platform::utf8Path(krb::cli::guideFor(program))});
-    });
+    }, krb::print::exportPdf);
 }

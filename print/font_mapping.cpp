@@ -1,6 +1,7 @@
 #include "print/font_mapping.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "files/whole_file.h"
 #include "platform/this_program.h"
@@ -30,7 +31,34 @@ std::string xmlText(std::string_view text) {
     return escaped;
 }
 
+// The text of the first <string> after `from`, moving `from` past it.
+std::string nextString(std::string_view text, std::size_t& from) {
+    constexpr std::string_view kOpen = "<string>", kClose = "</string>";
+    const std::size_t open = text.find(kOpen, from);
+    const std::size_t close = open == std::string_view::npos ? open : text.find(kClose, open);
+    if (close == std::string_view::npos) {
+        from = std::string_view::npos;
+        return {};
+    }
+    from = close + kClose.size();
+    return std::string(text.substr(open + kOpen.size(), close - open - kOpen.size()));
+}
+
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> mappedTypefaces() {
+    // Each <match> tests one family and assigns the font first, its stand-ins after.
+    const std::string_view text = kFontMappingText;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (std::size_t at = text.find("<match"); at != std::string_view::npos; at = text.find("<match", at)) {
+        std::string typeface = nextString(text, at);
+        if (at == std::string_view::npos) break;
+        std::string font = nextString(text, at);
+        if (at == std::string_view::npos) break;
+        pairs.emplace_back(std::move(typeface), std::move(font));
+    }
+    return pairs;
+}
 
 std::string derivedFontsFolder() {
     namespace fs = std::filesystem;

@@ -1,8 +1,11 @@
 // Kanrobe's font mapping (print/fonts.conf): the typefaces the plan names,
-// mapped onto free fonts of the same widths and line height, for LibreOffice.
+// mapped onto free fonts of the same widths and line height: for our own
+// printing, and for LibreOffice when the workbook is opened on the desktop.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace krb::print {
 
@@ -16,6 +19,11 @@ std::string fontconfigFile();
 // them; empty when neither holds them, and the mapping falls back on the
 // fonts they were derived from.
 std::string derivedFontsFolder();
+
+// The mapping's pairs: a typeface the plan names ("ＭＳ Ｐゴシック", "MS
+// PGothic") and the font printed for it ("Kanrobe PGothic"), the first the
+// mapping names; its stand-ins are not taken.
+std::vector<std::pair<std::string, std::string>> mappedTypefaces();
 
 // Writes fontconfigFile() to path, replacing any file there only once the new
 // one is complete (a program reading it never sees half of it). Throws

@@ -1,12 +1,8 @@
-// The PDF export: the finished workbook printed by LibreOffice headless, with
-// a profile of its own and Kanrobe's font mapping, so the pages come out as
-// the layout was made.
+// The PDF export: the workbook's sheets laid out into pages (pages/) and
+// drawn by Qt's PDF writer, the plan's fonts embedded as subsets.
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <stdexcept>
-#include <stop_token>
 #include <string>
 
 #include "sheet/sheet.h"
@@ -14,13 +10,8 @@
 namespace krb::print {
 
 enum class PdfFailure {
-    NoLibreOffice,     // LibreOffice is not installed
-    CannotWrite,       // the target refuses the file (told before LibreOffice starts when it can be)
-    CannotPrepare,     // no private folder for the run, or no room in it
-    ConversionFailed,  // LibreOffice ended by itself without a PDF; its own words are in the message
-    LibreOfficeEnded,  // something else ended LibreOffice before it wrote the PDF
-    TimedOut,          // LibreOffice ran too long and was ended
-    Stopped,           // the user stopped it
+    CannotWrite,  // the target refuses the file (told before anything is drawn when it can be)
+    MissingFace,  // a typeface of the plan has no font here
 };
 
 class PdfError : public std::runtime_error {
@@ -32,21 +23,12 @@ private:
     PdfFailure failure_;
 };
 
-struct PdfOptions {
-    std::chrono::milliseconds timeout = std::chrono::minutes(3);
-    std::stop_token stop;
-    // Told what the user should know that does not stop the run (a TMPDIR
-    // that cannot be used and was passed over).
-    std::function<void(const std::string& notice)> notice;
-};
-
-// Writes the workbook as a PDF to pdfPath. A target that cannot be written is
-// refused before LibreOffice starts. The workbook and LibreOffice's files stay
-// in a private temporary folder that is removed afterwards, with whatever a
-// stopped LibreOffice left elsewhere; the PDF takes the place of any file at
-// pdfPath only once it is complete, so a failed run leaves an earlier PDF as
-// it was. Throws PdfError, whose text names the cause (what to install when
-// LibreOffice is missing, LibreOffice's own words when it failed).
-void exportPdf(sheet::Workbook& workbook, const std::string& pdfPath, const PdfOptions& options = {});
+// Writes the workbook as a PDF to pdfPath, one page size per sheet as its
+// page set-up has it. A target that cannot be written is refused before the
+// pages are drawn; the PDF takes the place of any file at pdfPath only once
+// it is complete, so a failed run leaves an earlier PDF as it was. Runs
+// without a display: a program with no Qt application yet gets one on the
+// offscreen platform for the call. Throws PdfError.
+void exportPdf(sheet::Workbook& workbook, const std::string& pdfPath);
 
 }  // namespace krb::print

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "workbook/drawn_border.h"
 #include "workbook/number_format.h"
 #include "workbook/palette.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr std::uint8_t kShiftJisCharset = 128;
 
-using sheet::HorizontalAlignment, sheet::LineStyle, sheet::VerticalAlignment;
+using sheet::HorizontalAlignment, sheet::VerticalAlignment;
 
 lxw_color_t fileColor(sheet::ColorIndex index) {
     std::uint32_t rgb = *paletteColor(index);
@@ -25,27 +26,6 @@ void setFont(lxw_format* f, const std::string& name, double size) {
     format_set_font_name(f, name.c_str());
     format_set_font_size(f, size);
     if (hasNonAscii(name)) format_set_font_charset(f, kShiftJisCharset);
-}
-
-// The drawn border of a line style and weight. The heavy frame line is a
-// continuous line at least medium thick.
-std::uint8_t fileBorder(const Border& b) {
-    const bool heavy = b.weight >= sheet::BorderWeight::Medium;
-    switch (b.lineStyle) {
-        case LineStyle::None: return LXW_BORDER_NONE;
-        case LineStyle::HeavyFrame:
-            return b.weight == sheet::BorderWeight::Thick ? LXW_BORDER_THICK : LXW_BORDER_MEDIUM;
-        case LineStyle::Dash: return heavy ? LXW_BORDER_MEDIUM_DASHED : LXW_BORDER_DASHED;
-        case LineStyle::Dot: return LXW_BORDER_DOTTED;
-        case LineStyle::Double: return LXW_BORDER_DOUBLE;
-        case LineStyle::DashDot: return heavy ? LXW_BORDER_MEDIUM_DASH_DOT : LXW_BORDER_DASH_DOT;
-        case LineStyle::DashDotDot: return heavy ? LXW_BORDER_MEDIUM_DASH_DOT_DOT : LXW_BORDER_DASH_DOT_DOT;
-        case LineStyle::SlantDashDot: return LXW_BORDER_SLANT_DASH_DOT;
-        case LineStyle::Continuous: break;
-    }
-    static constexpr std::uint8_t kContinuous[] = {LXW_BORDER_HAIR, LXW_BORDER_THIN, LXW_BORDER_MEDIUM,
-                                                   LXW_BORDER_THICK};
-    return kContinuous[int(b.weight) - 1];
 }
 
 // The file's alignment; none for the one a cell has unless told.
@@ -86,10 +66,10 @@ void describe(lxw_format* f, const CellStyle& s) {
     if (const std::uint8_t a = fileAlignment(s.verticalAlignment); a != LXW_ALIGN_NONE) format_set_align(f, a);
     if (s.shrinkToFit) format_set_shrink(f);
     if (!s.numberFormat.empty()) format_set_num_format(f, fileFormatCode(s.numberFormat).c_str());
-    format_set_left(f, fileBorder(s.borders[0]));
-    format_set_right(f, fileBorder(s.borders[1]));
-    format_set_top(f, fileBorder(s.borders[2]));
-    format_set_bottom(f, fileBorder(s.borders[3]));
+    format_set_left(f, static_cast<std::uint8_t>(drawnBorder(s.borders[0])));
+    format_set_right(f, static_cast<std::uint8_t>(drawnBorder(s.borders[1])));
+    format_set_top(f, static_cast<std::uint8_t>(drawnBorder(s.borders[2])));
+    format_set_bottom(f, static_cast<std::uint8_t>(drawnBorder(s.borders[3])));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "storage/replace_file.h"
 #include "workbook/address.h"
+#include "workbook/column_width.h"
 #include "workbook/engine.h"
 #include "workbook/stored_text.h"
 #include "workbook/xlsx_format.h"
@@ -31,29 +32,6 @@ std::vector<Index> breakList(const std::set<int>& starts) {
         if (list.size() < 1023) list.push_back(static_cast<Index>(start - 1));
     list.push_back(0);
     return list;
-}
-
-// A column width in characters as the library must be given it. The file
-// stores a width in digits of the normal font plus 5 pixels of padding, and a
-// reader shows it in whole pixels; our normal font, 11 pt "ＭＳ Ｐゴシック",
-// has 8-pixel digits, so a width of 6 is 53 pixels (stored 6.625, shown 6).
-// The library assumes 7-pixel digits and can only store m/7 for whole m, so
-// this picks the m that a reader shows in the same pixels.
-double libraryColumnWidth(double characters) {
-    constexpr int kDigit = 8, kPadding = 5;
-    auto pixelsOfCharacters = [&](double c) {
-        return c < 1 ? static_cast<int>(c * (kDigit + kPadding) + 0.5) : static_cast<int>(c * kDigit + 0.5) + kPadding;
-    };
-    auto pixelsOfStored = [&](int m) {  // stored width trunc(m / 7 * 256) / 256, shown by a reader
-        int units = static_cast<int>(m * 256.0 / 7);
-        return (units + 128 / kDigit) * kDigit / 256;
-    };
-    int target = pixelsOfCharacters(characters);
-    int best = 0;
-    for (int m = std::max(0, target * 7 / kDigit - 2); m <= target * 7 / kDigit + 3; ++m)
-        if (std::abs(pixelsOfStored(m) - target) < std::abs(pixelsOfStored(best) - target)) best = m;
-    // The library stores trunc(round(w * 12) / 7) below a width of 1, (round(w * 7) + 5) / 7 from 1 on.
-    return best < 12 ? best / 12.0 : (best - 5) / 7.0;
 }
 
 class SheetWriter {

@@ -15,10 +15,8 @@
 #include "files/settings_location.h"
 #include "files/text_codec.h"
 #include "inputs/input_caption.h"
-#include "platform/interrupt_stop.h"
 #include "platform/settings_folder.h"
 #include "platform/utf8_path.h"
-#include "print/pdf_export.h"
 #include "storage/output_set.h"
 #include "text/shown_text.h"
 #include "text/utf8.h"
@@ -49,8 +47,7 @@ const char* const kOptions =
     "\n"
     "Options:\n"
     "  --export OUT.xlsx    export the construction plan workbook to OUT.xlsx\n"
-    "  --pdf OUT.pdf        print the workbook to OUT.pdf through LibreOffice\n"
-    "                       (Debian package libreoffice-calc-nogui)\n"
+    "  --pdf OUT.pdf        print the workbook to OUT.pdf, as its page set-up lays it out\n"
     "  --save-as PATH       save the project as if PATH were chosen in the save dialog:\n"
     "                       PATH.kpl (or PATH when it ends in kpl) and the dated backup\n"
     "  --save-settings      write the settings file krb.ini\n"
@@ -260,7 +257,7 @@ std::string settingsFolderFor(const Options& options, const std::string& executa
                                 options.settingsDir);
 }
 
-int runHeadless(const Options& options, const std::string& executablePath) {
+int runHeadless(const Options& options, const std::string& executablePath, const PdfWriter& writePdf) {
     Form form;
     const std::string settingsFolder = settingsFolderFor(options, executablePath);
     auto fail = [](const std::string& message) {
@@ -329,11 +326,7 @@ int runHeadless(const Options& options, const std::string& executablePath) {
         if (save) files::writeProject(*save, project);                                      // 4.
         if (options.saveSettings) files::writeSettings(form, settings);                     // 5.
         if (!options.exportPath.empty()) result.workbook->saveCopyAs(options.exportPath);  // 6.
-        if (!options.pdfPath.empty()) {                                                     // 7.
-            const platform::InterruptStop interrupt;
-            print::exportPdf(*result.workbook, options.pdfPath,
-                             {.stop = interrupt.token(), .notice = [](const std::string& notice) { say(notice); }});
-        }
+        if (!options.pdfPath.empty()) writePdf(*result.workbook, options.pdfPath);         // 7.
     } catch (const std::exception& e) {
         say(e.what());
         return fail(outputs->undo());  // what the run had written, put back

@@ -3,6 +3,7 @@
 // text printed (--help, --version, --list-inputs).
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "inputs/form.h"
+#include "sheet/sheet.h"
 
 namespace krb::cli {
 
@@ -50,8 +52,11 @@ std::string settingsFolderFor(const Options& options, const std::string& executa
 // "kanrobe: MESSAGE" on standard error, the user's bytes in it shown escaped.
 void say(const std::string& message);
 
+// Prints the finished workbook to a PDF; throws on failure.
+using PdfWriter = std::function<void(sheet::Workbook&, const std::string& pdfPath)>;
+
 // The headless run; returns the process exit code. Every failure is printed
 // to standard error and ends the run with 1 before the next file is written.
-int runHeadless(const Options& options, const std::string& executablePath);
+int runHeadless(const Options& options, const std::string& executablePath, const PdfWriter& writePdf);
 
 }  // namespace krb::cli

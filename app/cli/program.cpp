@@ -17,7 +17,8 @@ std::filesystem::path executablePath(char** argv) {
     return platform::filesystemPath(platform::executablePath(argv[0]));
 }
 
-int programMain(int argc, char** argv, const std::function<int(const Options&)>& showWindow) {
+int programMain(int argc, char** argv, const std::function<int(const Options&)>& showWindow,
+                const PdfWriter& writePdf) {
     platform::useUtf8Console();
     const std::vector<std::string> arguments = platform::programArguments(argc, argv);
     Options options;
@@ -30,15 +31,24 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
     }
     const std::string executable = platform::executablePath(argv[0]);
     if (options.printsText()) return printText(options, executable, std::cout);
-    if (options.headless()) return runHeadless(options, executable);
+    if (options.headless() && !options.pdfPath.empty() && !writePdf) return execPdfProgram(argc, argv);
+    if (options.headless()) return runHeadless(options, executable, writePdf);
     return showWindow(options);
 }
 
-int execWindowProgram(int argc, char** argv) {
-    const std::string window = platform::utf8Path(windowProgramFor(executablePath(argv)));
-    const std::error_code error = platform::runInstead(window, platform::programArguments(argc, argv));
-    say("cannot start the window program " + window + ": " + error.message());
+namespace {
+
+int execProgram(int argc, char** argv, const char* name, const char* what) {
+    const std::string program = platform::utf8Path(helperProgramFor(executablePath(argv), name));
+    const std::error_code error = platform::runInstead(program, platform::programArguments(argc, argv));
+    say(std::string("cannot start the ") + what + ' ' + program + ": " + error.message());
     return 1;
 }
+
+}  // namespace
+
+int execWindowProgram(int argc, char** argv) { return execProgram(argc, argv, kWindowProgram, "window program"); }
+
+int execPdfProgram(int argc, char** argv) { return execProgram(argc, argv, kPdfProgram, "PDF program"); }
 
 }  // namespace krb::cli

@@ -28,8 +28,8 @@ bool installedProgram(const fs::path& executable) {
     return sameFolder(folder, installed.command) || sameFolder(folder, installed.window);
 }
 
-fs::path windowProgramFor(const fs::path& command) {
-    const fs::path name = fs::path(kWindowProgram).replace_extension(command.extension());  // .exe on Windows
+fs::path helperProgramFor(const fs::path& command, const char* program) {
+    const fs::path name = fs::path(program).replace_extension(command.extension());  // .exe on Windows
     return (installedProgram(command) ? installedFolders().window : command.parent_path()) / name;
 }
 
@@ -37,6 +37,8 @@ fs::path guideFor(const fs::path& executable) {
     if (installedProgram(executable)) return KANROBE_INSTALLED_GUIDE;
     return (executable.parent_path() / KANROBE_GUIDE_FROM_PROGRAM).lexically_normal();
 }
+
+fs::path windowProgramFor(const fs::path& command) { return helperProgramFor(command, kWindowProgram); }
 
 fs::path ownSettingsFolder(const fs::path& executable) {
     return installedProgram(executable) ? fs::path() : executable.parent_path();

@@ -1,7 +1,7 @@
-// Where the two programs lie. Built and copied, the window program sits
+// Where the programs lie. Built and copied, the window and PDF programs sit
 // beside `kanrobe`; installed, `kanrobe` is in the installation's bin folder
-// and the window program in its own folder under lib, where nobody runs it
-// by hand. An installed program keeps nothing beside itself: its folders
+// and the other two in their own folder under lib, where nobody runs them by
+// hand. An installed program keeps nothing beside itself: its folders
 // belong to the system, even for root, who could write there.
 #pragma once
 
@@ -21,6 +21,9 @@ bool installedProgram(const std::filesystem::path& executable);
 
 // The window program for the `kanrobe` at `command`.
 std::filesystem::path windowProgramFor(const std::filesystem::path& command);
+// The program of that name (kanrobe-window, kanrobe-pdf) that lies where the
+// window program does.
+std::filesystem::path helperProgramFor(const std::filesystem::path& command, const char* name);
 
 // The user's guide (guide-ja.html) of the program at `executable`: where the
 // installation put it for an installed program, else where the build tree

@@ -1,7 +1,7 @@
 // The PDF command of the window (File menu and the button beside エクセル変換):
-// the export run, then the workbook printed to a PDF by LibreOffice while a
-// progress dialog shows, then the PDF opened in the desktop's viewer (or,
-// when nothing opens it, where it was saved).
+// the export run, then the workbook printed to a PDF (a fraction of a second),
+// then the PDF opened in the desktop's viewer (or, when nothing opens it,
+// where it was saved).
 #pragma once
 
 #include <QString>
@@ -23,9 +23,6 @@ public:
     void run();
     // Exports the job to pdfPath. Every failure ends in a message box that
     // names its cause; an earlier file at pdfPath is replaced only by a whole PDF.
-    // A stop from the progress dialog, the application's end or an interrupt
-    // (SIGTERM) ends LibreOffice and removes its files; an interrupt then has
-    // its usual effect.
     void exportTo(const QString& pdfPath);
 
 private:

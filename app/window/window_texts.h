@@ -92,7 +92,7 @@ inline constexpr const char* kTipOutline1 = "受変電・発電・幹線・動�
 inline constexpr const char* kTipOutline2 = "電話・放送・時計・テレビ・防犯・インターホン・避雷針の画面";
 inline constexpr const char* kTipExport = "施工計画書のブック (.xlsx) を作って保存し、表計算ソフトで開きます";
 inline constexpr const char* kTipPdf =
-    "施工計画書を印刷したときの姿で PDF にして保存し、PDF ビューアーで開きます (LibreOffice を使います)";
+    "施工計画書を印刷したときの姿で PDF にして保存し、PDF ビューアーで開きます";
 inline constexpr const char* kTipClose = "Kanrobe を終わります (保存していない変更があれば確かめます)";
 inline constexpr const char* kTipColourChart = "色番号の一覧を表示します。色をクリックすると「色No.」に入ります";
 inline constexpr const char* kTipSaveSettings =

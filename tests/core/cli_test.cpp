@@ -138,7 +138,7 @@ protected:
         if (std::find(args.begin(), args.end(), "--settings-dir") == args.end())
             args.insert(args.begin(), {"--settings-dir", path("settings")});
         args.insert(args.begin(), {"--today", "2024/7/15"});
-        return runHeadless(parse(args), path("bin/kanrobe"));
+        return runHeadless(parse(args), path("bin/kanrobe"), {});
     }
 
     fs::path dir_;

@@ -1,24 +1,16 @@
-// The window's PDF command with a stand-in LibreOffice on the PATH: the PDF
-// written and handed to the desktop's viewer while a progress dialog shows,
-// a stop from that dialog, from SIGTERM and from the application's end,
-// LibreOffice missing, a failed export; and the workbook opened with the font
-// mapping in the opener's environment. The opener is replaced by a recorder,
-// so no real program starts.
+// The window's PDF command: the PDF drawn by Kanrobe itself and handed to
+// the desktop's viewer, a target that cannot be written, a failed export;
+// and the workbook opened with the font mapping in the opener's environment.
+// The opener is replaced by a recorder, so no real program starts.
 #include <QApplication>
 #include <QAbstractButton>
 #include <QDesktopServices>
-#include <QElapsedTimer>
-#include <QLabel>
 #include <QMessageBox>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <QtTest>
-#include <atomic>
-#include <csignal>
 #include <functional>
 
 #include "app/window/desktop_opener.h"
@@ -58,43 +50,10 @@ private:
     QWidget* seen_ = nullptr;
 };
 
-// A stand-in for soffice: notes its process number in the folder, waits,
-// then writes a PDF into the folder it is given.
-void installSoffice(const QString& folder, const char* wait) {
-    QFile::remove(QDir(folder).filePath("soffice.pid"));
-    krb::files::replaceWholeFile(QDir(folder).filePath("soffice").toStdString(),
-                                 "#!/bin/sh\necho $$ > '" + QDir(folder).filePath("soffice.pid").toStdString() +
-                                     "'\nsleep " + wait +
-                                     "\nwhile [ $# -gt 0 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
-                                     "echo '%PDF-1.4 printed' > \"$out/document.pdf\"\n");
-    QFile::setPermissions(QDir(folder).filePath("soffice"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// The stand-in soffice has ended (a zombie no one reaps has too).
-bool sofficeEnded(const QString& folder) {
-    const QByteArray pid = contents(QDir(folder).filePath("soffice.pid")).trimmed();
-    const QByteArray stat = contents("/proc/" + QString(pid) + "/stat");
-    return !pid.isEmpty() && (stat.isEmpty() || stat.contains(") Z"));
-}
-
-// Calls `then` once the stand-in soffice has started.
-void onceSofficeRuns(const QString& folder, std::function<void()> then) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [=] {
-        if (contents(QDir(folder).filePath("soffice.pid")).isEmpty()) return;
-        poll->deleteLater();
-        then();
-    });
-    poll->start(20);
-}
-
-std::atomic<int> passedOn{0};
-extern "C" void recordSignal(int signal) { passedOn = signal; }
 
 }  // namespace
 
@@ -129,26 +88,24 @@ private slots:
         opener_.fontconfig.clear();
     }
 
-    void writesThePdfWhileProgressShowsAndOpensIt() {
-        installSoffice(dir_.path(), "0.5");
-        qputenv("PATH", (dir_.path() + ":/usr/bin:/bin").toLocal8Bit());
+    void writesThePdfAndOpensIt() {
+        qputenv("PATH", "/nonexistent");  // no LibreOffice to be had
         const QString target = dir_.filePath("plan.pdf");
-        QString shown, caption;
+        krb::files::replaceWholeFile(target.toStdString(), "%PDF-1.4 old");
+        int boxes = 0;
         ModalWatch watch([&](QWidget* modal) {
-            if (auto* progress = qobject_cast<QProgressDialog*>(modal))
-                shown = progress->labelText(), caption = progress->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) ++boxes, box->reject();
         });
         pdfCommand(form_).exportTo(target);
-        QCOMPARE(shown, QStringLiteral("PDFに変換しています。しばらくお待ちください。"));
-        QCOMPARE(caption, QStringLiteral("PDF変換"));
-        QCOMPARE(contents(target), QByteArray("%PDF-1.4 printed\n"));
+        QCOMPARE(boxes, 0);
+        QVERIFY(contents(target).startsWith("%PDF-1.4"));
+        QVERIFY(contents(target).size() > 10000);  // the pages, not the old file
         QCOMPARE(opener_.urls, QList<QUrl>{QUrl::fromLocalFile(target)});
     }
 
     // The desktop's opener (xdg-open) fails after the PDF is written: the
     // user is told where it is and offered its folder.
     void whenNothingOpensThePdfItsPlaceIsTold() {
-        installSoffice(dir_.path(), "0");
         krb::files::replaceWholeFile(dir_.filePath("xdg-open").toStdString(), "#!/bin/sh\nexit 3\n");
         QFile::setPermissions(dir_.filePath("xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", (dir_.path() + ":/usr/bin:/bin").toLocal8Bit());
@@ -164,61 +121,22 @@ private slots:
         });
         krb::window::PdfCommand(form_, &window_, krb::window::desktopOpener()).exportTo(target);
         QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 10000);
-        QCOMPARE(contents(target), QByteArray("%PDF-1.4 printed\n"));
+        QVERIFY(contents(target).startsWith("%PDF-1.4"));
         QVERIFY2(message.contains(target), qPrintable(message));
         QVERIFY2(message.startsWith(QStringLiteral("PDFを保存しましたが")), qPrintable(message));
         QVERIFY(buttons.contains(QStringLiteral("フォルダーを開く")));
         QFile::remove(dir_.filePath("xdg-open"));
     }
 
-    void aStopFromTheProgressDialogKeepsTheOldPdf() {
-        installSoffice(dir_.path(), "30");
-        qputenv("PATH", (dir_.path() + ":/usr/bin:/bin").toLocal8Bit());
-        const QString target = dir_.filePath("old.pdf");
-        krb::files::replaceWholeFile(target.toStdString(), "%PDF-1.4 old");
-        int boxes = 0;
-        ModalWatch watch([&](QWidget* modal) {
-            if (auto* progress = qobject_cast<QProgressDialog*>(modal))
-                QTimer::singleShot(300, progress->findChild<QPushButton*>(), &QPushButton::click);
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) ++boxes, box->reject();
-        });
-        QElapsedTimer clock;
-        clock.start();
-        pdfCommand(form_).exportTo(target);
-        QVERIFY(clock.elapsed() < 10000);
-        QCOMPARE(boxes, 0);  // the user stopped it: nothing to tell
-        QCOMPARE(contents(target), QByteArray("%PDF-1.4 old"));
-        QVERIFY(opener_.urls.isEmpty());
-    }
-
-    void withoutLibreOfficeAMessageNamesWhatToInstall() {
-        qputenv("PATH", dir_.filePath("nothing-here").toLocal8Bit());
-        QString message;
-        ModalWatch watch([&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text(), box->accept();
-            else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        });
-        const QString target = dir_.filePath("none.pdf");
-        pdfCommand(form_).exportTo(target);
-        QVERIFY2(message.contains("libreoffice-calc-nogui"), qPrintable(message));
-        QVERIFY(!QFile::exists(target));
-        QVERIFY(opener_.urls.isEmpty());
-    }
-
-    // A target that cannot be written is refused before LibreOffice starts,
+    // A target that cannot be written is refused before the pages are drawn,
     // with its cause in Japanese.
     void aTargetThatCannotBeWrittenSaysWhy() {
-        installSoffice(dir_.path(), "30");
-        qputenv("PATH", (dir_.path() + ":/usr/bin:/bin").toLocal8Bit());
         QString message;
         ModalWatch watch([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text(), box->accept();
             else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
         });
-        QElapsedTimer clock;
-        clock.start();
         pdfCommand(form_).exportTo(dir_.filePath("missing/plan.pdf"));
-        QVERIFY(clock.elapsed() < 5000);
         QCOMPARE(message, QString(krb::window::text::kCannotSave).arg("plan.pdf") + "\n" +
                               QString(krb::window::text::kCause).arg("フォルダーがありません"));
         QVERIFY(opener_.urls.isEmpty());
@@ -255,52 +173,8 @@ private slots:
         QVERIFY(!QFile::exists(target));
     }
 
-    // SIGTERM while LibreOffice runs: LibreOffice ended and its folder gone
-    // first, then the signal has its effect (here a handler of the test's).
-    void sigtermEndsLibreOfficeFirstThenHasItsEffect() {
-        installSoffice(dir_.path(), "30");
-        qputenv("PATH", (dir_.path() + ":/usr/bin:/bin").toLocal8Bit());
-        const QString target = dir_.filePath("old.pdf");
-        krb::files::replaceWholeFile(target.toStdString(), "%PDF-1.4 old");
-        passedOn = 0;
-        std::signal(SIGTERM, recordSignal);
-        int boxes = 0;
-        ModalWatch watch([&](QWidget* modal) {
-            if (qobject_cast<QProgressDialog*>(modal)) onceSofficeRuns(dir_.path(), [] { std::raise(SIGTERM); });
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) ++boxes, box->reject();
-        });
-        QElapsedTimer clock;
-        clock.start();
-        pdfCommand(form_).exportTo(target);
-        std::signal(SIGTERM, SIG_DFL);
-        QVERIFY(clock.elapsed() < 10000);
-        QCOMPARE(int(passedOn), SIGTERM);
-        QVERIFY(sofficeEnded(dir_.path()));
-        QCOMPARE(QDir(dir_.path()).entryList({"kanrobe-*"}, QDir::Dirs), QStringList());
-        QCOMPARE(boxes, 0);
-        QCOMPARE(contents(target), QByteArray("%PDF-1.4 old"));
-        QVERIFY(opener_.urls.isEmpty());
-    }
-
     void thePdfIsNamedAsTheWorkbook() {
         QCOMPARE(krb::window::pdfFileName("北斗ビル/新築"), QStringLiteral("施工計画書【北斗ビル_新築】.pdf"));
-    }
-
-    // Last: once the application has been told to quit, no event loop runs again.
-    void theApplicationsEndEndsLibreOffice() {
-        installSoffice(dir_.path(), "30");
-        qputenv("PATH", (dir_.path() + ":/usr/bin:/bin").toLocal8Bit());
-        const QString target = dir_.filePath("quit.pdf");
-        ModalWatch watch([&](QWidget* modal) {
-            if (qobject_cast<QProgressDialog*>(modal)) onceSofficeRuns(dir_.path(), [] { QCoreApplication::exit(0); });
-        });
-        QElapsedTimer clock;
-        clock.start();
-        pdfCommand(form_).exportTo(target);
-        QVERIFY(clock.elapsed() < 10000);
-        QVERIFY(sofficeEnded(dir_.path()));
-        QCOMPARE(QDir(dir_.path()).entryList({"kanrobe-*"}, QDir::Dirs), QStringList());
-        QVERIFY(!QFile::exists(target));
     }
 };
 

@@ -195,13 +195,18 @@ def _gray_page(pdf, number, dpi):
     return int(match.group(1)), int(match.group(2)), out[match.end():]
 
 
-def ruled_lines(pdf, number, dpi=300, shortest=30, thickest=4):
+def ruled_lines(pdf, number, dpi=300, shortest=30, thickest=4, vertical=False, darker_than=160):
     """The horizontal ruled lines of a page as drawn: (top, bottom, left, right)
     in points from the top left, each a band of dark pixel rows of the same
     extent at least `shortest` points long. Bands thicker than `thickest`
-    points are fills (the colour band), not lines."""
+    points are fills (the colour band), not lines. With `vertical`, the
+    vertical ones, as (left, right, top, bottom); with a lower `darker_than`
+    (grey level), the black ones only, not the edges of the colour band."""
     width, height, data = _gray_page(pdf, number, dpi)
-    dark = bytes(int(v < 160) for v in range(256))
+    if vertical:  # the page's columns of pixels as rows
+        data = b"".join(data[x::width][:height] for x in range(width))
+        width, height = height, width
+    dark = bytes(int(v < darker_than) for v in range(256))
     points = 72 / dpi
     runs = {}  # (left, right) -> [(top, bottom)], merging touching pixel rows
     for y in range(height):

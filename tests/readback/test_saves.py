@@ -15,12 +15,6 @@ from kanrobe import KANROBE, FAILED
 JOB = "令和6年度 札幌市立北斗小学校校舎改築及び屋内運動場改修工事に伴う電気設備工事（第2期）"
 UNSAFE = set('/\\:*?"<>|') | {chr(c) for c in range(32)} | {"\x7f"}
 
-FAILING_SOFFICE = """#!/bin/sh
-echo "Error: source file could not be loaded"
-exit 1
-"""
-
-
 def snapshot(root):
     """Every path under root, and the MD5 of every file."""
     found = {}
@@ -47,10 +41,10 @@ class Saves(unittest.TestCase):
         with open(os.path.join(self.project, "job.kpl"), "wb") as f:
             f.write(b"the job as it was\r\n")
 
-    def kanrobe(self, *args, year="2024", month="7", day="15", env=None):
+    def kanrobe(self, *args, year="2024", month="7", day="15", env=None, program=KANROBE):
         sets = ["Edit55=" + JOB, "Edit59=北海道札幌市中央区北一条西五丁目2番地 北斗ビル建設用地内（旧駐車場）",
                 "Edit90=" + year, "Edit91=" + month, "Edit92=" + day]
-        return subprocess.run([KANROBE, "--settings-dir", self.settings, "--today", "2024/7/15",
+        return subprocess.run([program, "--settings-dir", self.settings, "--today", "2024/7/15",
                                *[a for s in sets for a in ("--set", s)], *args],
                               capture_output=True, text=True, timeout=300, env=env)
 
@@ -155,20 +149,22 @@ class Saves(unittest.TestCase):
                     self.assertEqual(snapshot(self.root), before)
 
     def test_a_pdf_failing_at_the_last_moment_puts_back_what_the_run_wrote(self):
-        fake = os.path.join(self.root, "fake")
-        os.mkdir(fake)
-        with open(os.path.join(fake, "soffice"), "w") as f:
-            f.write(FAILING_SOFFICE)
-        os.chmod(os.path.join(fake, "soffice"), 0o755)
-        env = dict(os.environ, PATH=fake + ":" + os.environ["PATH"], TMPDIR=self.root)
+        # The programs copied without the plan's fonts beside them: the PDF
+        # fails once the job, its backup and the workbook have been written.
+        if os.path.isdir("/usr/share/kanrobe/fonts"):
+            self.skipTest("Kanrobe is installed here: its fonts would be found")
+        copied = os.path.join(self.root, "bin")
+        os.mkdir(copied)
+        for program in ("kanrobe", "kanrobe-pdf"):
+            shutil.copy(os.path.join(os.path.dirname(KANROBE), program), copied)
         out = os.path.join(self.root, "out.xlsx")
         with open(out, "wb") as f:
             f.write(b"yesterday's workbook")
         before = snapshot(self.root)
         done = self.kanrobe("--save-as", os.path.join(self.project, "job"), "--export", out,
-                            "--pdf", os.path.join(self.root, "plan.pdf"), env=env)
+                            "--pdf", os.path.join(self.root, "plan.pdf"), program=os.path.join(copied, "kanrobe"))
         self.assertEqual(done.returncode, 1, done.stderr)
-        self.assertIn("could not convert", done.stderr)
+        self.assertIn("Kanrobe PGothic", done.stderr)
         self.assertIn("removed what the run had made: the backup of --save-as", done.stderr)
         self.assertIn("put back as it was: the workbook of --export", done.stderr)
         self.assertIn("the project file of --save-as", done.stderr)
