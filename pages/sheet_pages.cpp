@@ -295,20 +295,34 @@ bool printsText(const SheetCells& cells, Span rows, Span columns) {
     return false;
 }
 
+// The spans of a page along one direction, only those inside [first, ...]:
+// a print area that starts further in starts a page there.
+std::vector<Span> spansFrom(const std::vector<double>& sizes, std::set<int> breaks, double room, int first) {
+    if (first > 1) breaks.insert(first);
+    std::vector<Span> spans = pageSpans(sizes, breaks, room);
+    std::erase_if(spans, [first](const Span& span) { return span.last < first; });
+    return spans;
+}
+
 }  // namespace
 
 std::vector<Page> sheetPages(const EngineWorksheet& sheet, const FontMetrics& metrics) {
-    const auto [rows, columns] = usedExtent(sheet);
-    if (rows == 0) return {};
     const auto& setup = sheet.page();
+    // The sheet's print area where it names one, else the cells in use.
+    auto [rows, columns] = usedExtent(sheet);
+    sheet::Area area{1, 1, rows, columns};
+    if (setup.printArea) area = *setup.printArea, rows = area.lastRow, columns = area.lastCol;
+    if (rows == 0) return {};
     const double* paper = setup.paperSize == sheet::PaperSize::A3 ? kA3 : kA4;
     double width = paper[0], height = paper[1];
     if (setup.orientation == sheet::Orientation::Landscape) std::swap(width, height);
     const double digit = normalDigitWidth(metrics);
     const Grid grid(sheet, rows, columns, digit);
     const double scale = setup.zoom / 100.0;
-    const auto rowSpans = pageSpans(grid.heights, sheet.hPageBreaks(), (height - setup.topMargin - setup.bottomMargin) / scale);
-    const auto columnSpans = pageSpans(grid.widths, sheet.vPageBreaks(), (width - setup.leftMargin - setup.rightMargin) / scale);
+    const auto rowSpans =
+        spansFrom(grid.heights, sheet.hPageBreaks(), (height - setup.topMargin - setup.bottomMargin) / scale, area.firstRow);
+    const auto columnSpans =
+        spansFrom(grid.widths, sheet.vPageBreaks(), (width - setup.leftMargin - setup.rightMargin) / scale, area.firstCol);
 
     const SheetCells cells(sheet);
     PageMaker maker(sheet, cells, grid, metrics);

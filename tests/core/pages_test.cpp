@@ -166,6 +166,21 @@ TEST(SheetPages, PagesBreakDownThenOverAndBlankPagesAreLeftOut) {
     EXPECT_DOUBLE_EQ(pages[1].texts[0].baseline, 5 * 100 - kCellPadding - 2.2);  // A9 is the fifth row of page 2
 }
 
+// A print area bounds the pages: what lies outside prints nowhere, and a
+// text running on is cut at its edge instead of making pages of its own.
+TEST(SheetPages, APrintAreaIsAllThatPrints) {
+    Sheet s;
+    s.ws.range("A1").setValue("above");
+    s.ws.range("B2").setValue("inside, with a long tail that runs on past the area's last column");
+    s.ws.range("M2").setValue("beside");
+    s.ws.range("B300").setValue("below");
+    s.ws.pageSetup().setPrintArea({2, 2, 10, 3});
+    const auto pages = s.pages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(texts(pages[0]), std::vector<std::string>{"inside, with a long tail that runs on past the area's last column"});
+    EXPECT_LE(pages[0].texts[0].clip.width, 2 * kColumn + 0.01);  // B and C, no further
+}
+
 TEST(SheetPages, PaperZoomMarginsAndCentringAsThePageSetUpHasThem) {
     Sheet s;
     auto& setup = s.ws.pageSetup();
