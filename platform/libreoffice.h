@@ -13,6 +13,8 @@ std::string findLibreOffice();
 // what the user installs to have it.
 const char* libreOfficeWhereLooked();
 const char* libreOfficePackage();
+// Where it comes from, as the help says: "Debian package libreoffice-calc-nogui".
+const char* libreOfficeSource();
 
 // The URL by which LibreOffice is given a profile folder of its own (its
 // -env:UserInstallation): the folder's absolute path as a file URL.

@@ -15,6 +15,7 @@
 #include "files/settings_location.h"
 #include "inputs/input_caption.h"
 #include "platform/interrupt_stop.h"
+#include "platform/libreoffice.h"
 #include "platform/settings_folder.h"
 #include "platform/utf8_path.h"
 #include "print/pdf_export.h"
@@ -47,8 +48,10 @@ const char* const kOptions =
     "\n"
     "Options:\n"
     "  --export OUT.xlsx    export the construction plan workbook to OUT.xlsx\n"
-    "  --pdf OUT.pdf        print the workbook to OUT.pdf through LibreOffice\n"
-    "                       (Debian package libreoffice-calc-nogui)\n"
+    "  --pdf OUT.pdf        print the workbook to OUT.pdf through LibreOffice\n";
+
+// The rest, after where LibreOffice comes from on this system.
+const char* const kMoreOptions =
     "  --save-as PATH       save the project as if PATH were chosen in the save dialog:\n"
     "                       PATH.kpl (or PATH when it ends in kpl) and the dated backup\n"
     "  --save-settings      write the settings file krb.ini\n"
@@ -198,7 +201,8 @@ Options parse(const std::vector<std::string>& args) {
 
 int printText(const Options& options, const std::string& executablePath, std::ostream& out) {
     if (options.help) {
-        out << kUsage << kOptions
+        out << kUsage << kOptions << "                       (" << platform::libreOfficeSource() << ")\n"
+            << kMoreOptions
             << "\nThe settings file krb.ini is DIR/krb.ini with --settings-dir DIR; otherwise the one\n"
                "beside the program when it exists there and that folder is writable (a copied\n"
                "program, never an installed one); otherwise\n"

@@ -84,6 +84,8 @@ const char* libreOfficeWhereLooked() { return "no soffice on the PATH"; }
 
 const char* libreOfficePackage() { return "libreoffice-calc-nogui"; }
 
+const char* libreOfficeSource() { return "Debian package libreoffice-calc-nogui"; }
+
 // LibreOffice makes the socket in the first writable of these and removes it
 // when it ends by itself, but not when a signal ends it (SIGTERM, SIGINT and
 // SIGQUIT end it at once), and no option puts it elsewhere.

@@ -23,7 +23,7 @@ const char* userSettingsFolderRule() { return "%APPDATA%\\Kanrobe\\krb.ini"; }
 // Windows' access rules do not show in a folder's attributes (a read-only
 // folder still takes new files): the only sure answer is trying.
 bool folderWritable(const std::string& folder) {
-    std::wstring probe = win32::wide(folder);
+    std::wstring probe = win32::widePath(folder);
     if (!probe.empty() && probe.back() != L'\\' && probe.back() != L'/') probe += L'\\';
     probe += L".kanrobe-write-test-" + std::to_wstring(::GetCurrentProcessId());
     const HANDLE file = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

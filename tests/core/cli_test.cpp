@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "files/settings_file.h"
 #include "files/text_codec.h"
 #include "inputs/form.h"
+#include "platform/libreoffice.h"
 #include "platform/settings_folder.h"
 
 namespace krb::cli {
@@ -87,6 +89,17 @@ TEST(ProgramLayout, AnInstalledProgramKeepsItsSettingsWithTheUser) {
     const std::string user = "/cfg/kanrobe/";
 #endif
     EXPECT_EQ(settingsFolderFor({}, (installedFolders().command / "kanrobe").string()), user);
+}
+
+TEST(CommandLine, TheHelpSaysWhereLibreOfficeComesFromOnThisSystem) {
+    Options options;
+    options.help = true;
+    std::ostringstream help;
+    printText(options, "kanrobe", help);
+    EXPECT_NE(help.str().find(platform::libreOfficeSource()), std::string::npos) << help.str();
+#ifdef _WIN32
+    EXPECT_EQ(help.str().find("Debian"), std::string::npos) << help.str();
+#endif
 }
 
 TEST(CommandLine, SetUsesTheEncodingsOfTheFileReader) {
