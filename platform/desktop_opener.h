@@ -15,4 +15,8 @@ std::vector<std::string> desktopOpenCommand(const std::string& path);
 // toolkit's own way of opening a file is used then.
 bool openWithDesktop(const std::string& path);
 
+// Whether the programs the desktop opens files with take their fonts from
+// fontconfig, so that Kanrobe's font mapping (FONTCONFIG_FILE) reaches them.
+bool desktopUsesFontconfig();
+
 }  // namespace krb::platform

@@ -5,12 +5,14 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/desktop_opener.h"
 #include "print/font_mapping.h"
 
 namespace krb::window {
 
 // The workbook opens all the same when the mapping cannot be written.
 QString installedFontMapping() {
+    if (!platform::desktopUsesFontconfig()) return {};
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
     const QString path = QDir(folder).filePath("fonts.conf");

@@ -12,4 +12,6 @@ std::vector<std::string> desktopOpenCommand(const std::string& path) {
 
 bool openWithDesktop(const std::string&) { return false; }
 
+bool desktopUsesFontconfig() { return true; }
+
 }  // namespace krb::platform

@@ -18,4 +18,8 @@ bool openWithDesktop(const std::string& path) {
     return reinterpret_cast<std::intptr_t>(result) > 32;  // smaller values are the reasons it failed
 }
 
+// The spreadsheet programs of Windows use the system's own fonts, where the
+// plan's typefaces are.
+bool desktopUsesFontconfig() { return false; }
+
 }  // namespace krb::platform

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <algorithm>
+
 #include "platform/windows/win32.h"
 
 namespace krb::platform {
@@ -16,6 +18,20 @@ std::string userSettingsFolder() {
         out = win32::utf8(folder) + "\\Kanrobe\\";
     ::CoTaskMemFree(folder);
     return out;
+}
+
+std::string shownFromHome(const std::string& path) {
+    std::wstring shown = win32::wide(path);
+    std::replace(shown.begin(), shown.end(), L'/', L'\\');
+    PWSTR profile = nullptr;
+    std::wstring home;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_Profile, KF_FLAG_DEFAULT, nullptr, &profile))) home = profile;
+    ::CoTaskMemFree(profile);
+    if (!home.empty() && home.back() != L'\\') home += L'\\';
+    if (home.size() > 1 && shown.size() >= home.size() &&
+        ::CompareStringOrdinal(shown.data(), int(home.size()), home.data(), int(home.size()), TRUE) == CSTR_EQUAL)
+        shown = L"~\\" + shown.substr(home.size());
+    return win32::utf8(shown);
 }
 
 const char* userSettingsFolderRule() { return "%APPDATA%\\Kanrobe\\krb.ini"; }
