@@ -80,12 +80,13 @@ ChildResult runChild(const ChildRun& run) {
     ::InitializeProcThreadAttributeList(nullptr, 1, 0, &listSize);
     std::vector<char> listBytes(listSize);
     const auto list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(listBytes.data());
-    if (!::InitializeProcThreadAttributeList(list, 1, 0, &listSize) ||
-        !::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited, sizeof inherited, nullptr,
-                                     nullptr))
+    if (!::InitializeProcThreadAttributeList(list, 1, 0, &listSize))
         throw win32::lastError("cannot start " + run.arguments.front());
     const std::unique_ptr<_PROC_THREAD_ATTRIBUTE_LIST, decltype(&::DeleteProcThreadAttributeList)> listKept(
         list, &::DeleteProcThreadAttributeList);
+    if (!::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited, sizeof inherited, nullptr,
+                                     nullptr))
+        throw win32::lastError("cannot start " + run.arguments.front());
     STARTUPINFOEXW startup{};
     startup.StartupInfo.cb = sizeof startup;
     startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;

@@ -28,9 +28,10 @@ PrivateFolder::PrivateFolder() {
     throw win32::lastError("cannot make a temporary folder in " + win32::utf8(base));
 }
 
+// In the \\?\ form, so that what lies deeper than MAX_PATH goes too.
 PrivateFolder::~PrivateFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(filesystemPath(path_), ignored);
+    std::filesystem::remove_all(std::filesystem::path(L"\\\\?\\" + win32::wide(path_)), ignored);
 }
 
 }  // namespace krb::platform

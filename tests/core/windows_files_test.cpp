@@ -57,6 +57,11 @@ TEST(LongPathForm, AbsolutePathsFromTheLimitOnTakeTheFormWithoutOne) {
     EXPECT_EQ(win32::widePath("C:\\工事\\施工計画書.xlsx"), shortPath);
 }
 
+// The names in a folder of any depth (std::filesystem is given the \\?\ form).
+std::size_t entriesIn(const std::string& folder) {
+    return std::distance(fs::directory_iterator(fs::path(win32::widePath(folder))), {});
+}
+
 // A folder 300 characters deep, in a Japanese-named folder of its own.
 class LongPath : public ::testing::Test {
 protected:
@@ -74,7 +79,7 @@ TEST_F(LongPath, FilesAreReplacedAndReadThere) {
     storage::replaceFile(target, "old");
     storage::replaceFile(target, "new");
     EXPECT_EQ(files::readWholeFile(target), "new");
-    EXPECT_EQ(std::distance(fs::directory_iterator(filesystemPath(folder_)), {}), 1);
+    EXPECT_EQ(entriesIn(folder_), 1u);
 }
 
 // A library that opens its output by a narrow name (fopen) is given one
@@ -86,7 +91,7 @@ TEST_F(LongPath, ALibraryIsGivenAPathItsNarrowCallsReach) {
         std::ofstream(filesystemPath(path), std::ios::binary) << "written by a library";
     });
     EXPECT_EQ(files::readWholeFile(target), "written by a library");
-    EXPECT_EQ(std::distance(fs::directory_iterator(filesystemPath(folder_)), {}), 1);
+    EXPECT_EQ(entriesIn(folder_), 1u);
 }
 
 TEST(TemporaryName, IsShorterThanTheNamesReplaced) {
