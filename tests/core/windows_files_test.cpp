@@ -57,9 +57,16 @@ TEST(LongPathForm, AbsolutePathsFromTheLimitOnTakeTheFormWithoutOne) {
     EXPECT_EQ(win32::widePath("C:\\工事\\施工計画書.xlsx"), shortPath);
 }
 
-// The names in a folder of any depth (std::filesystem is given the \\?\ form).
+// The names in a folder of any depth, which std::filesystem cannot reach.
 std::size_t entriesIn(const std::string& folder) {
-    return std::distance(fs::directory_iterator(fs::path(win32::widePath(folder))), {});
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW((win32::widePath(folder) + L"\\*").c_str(), &found);
+    std::size_t names = 0;
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do names += std::wstring_view(found.cFileName) != L"." && std::wstring_view(found.cFileName) != L"..";
+    while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return names;
 }
 
 // A folder 300 characters deep, in a Japanese-named folder of its own.
