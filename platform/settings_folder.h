@@ -23,6 +23,11 @@ std::string userCacheFolder();
 // That rule in a few words, for the help.
 const char* userSettingsFolderRule();
 
+// `path` as a status line shows it: the user's home folder as "~" followed
+// by the system's separator, and that separator throughout; as it is
+// elsewhere. Windows' names match in any case.
+std::string shownFromHome(const std::string& path);
+
 // Whether this user may make and replace files in the folder.
 bool folderWritable(const std::string& folder);
 

@@ -14,9 +14,15 @@ std::string executablePath(const char* argv0);
 // encoding the system handed `argv` over in.
 std::vector<std::string> programArguments(int argc, char** argv);
 
-// Makes a console this program writes to show UTF-8 text as such, for as
-// long as the program runs. Nothing where consoles take UTF-8 already.
+// Makes a console that std::cout and std::cerr write to show their UTF-8
+// text as such, without changing the console. Nothing where consoles take
+// UTF-8 already.
 void useUtf8Console();
+
+// True when this system is too old for Kanrobe, once the user has been told
+// so and why where they will see it (the console, or a message box for a
+// program started without one).
+bool systemTooOld();
 
 // Runs `program` in place of this program, given `arguments` (the first,
 // this program's own name, stays as it was). Returns only when it could not

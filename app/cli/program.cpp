@@ -20,6 +20,7 @@ std::filesystem::path executablePath(char** argv) {
 int programMain(int argc, char** argv, const std::function<int(const Options&)>& showWindow,
                 const PdfWriter& writePdf) {
     platform::useUtf8Console();
+    if (platform::systemTooOld()) return 1;
     const std::vector<std::string> arguments = platform::programArguments(argc, argv);
     Options options;
     try {

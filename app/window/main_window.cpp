@@ -35,6 +35,7 @@
 #include "chapters/chapter_table.h"
 #include "export/export_run.h"
 #include "files/settings_file.h"
+#include "platform/settings_folder.h"
 #include "workbook/application.h"
 
 namespace krb::window {
@@ -176,9 +177,7 @@ void Tkoujikeikaku::buildMenus(const QString& settingsFile) {
     });
 
     // Which settings file 基本情報保存 writes, always in sight (the home folder as "~").
-    QString shown = QDir::toNativeSeparators(settingsFile);
-    if (const QString home = QDir::toNativeSeparators(QDir::homePath() + "/"); shown.startsWith(home))
-        shown = "~/" + shown.mid(home.size());
+    const QString shown = qt(platform::shownFromHome(settingsFile.toStdString()));
     auto* settings = new QLabel(QString(text::kSettingsFileIs).arg(shown));
     settings->setObjectName("SettingsFile");
     settings->setToolTip(QDir::toNativeSeparators(settingsFile));

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
 #include <algorithm>
 #include <cerrno>
@@ -96,15 +98,50 @@ QString readFailureCause(std::error_code cause) {
     return c && c->reading ? QString(c->reading) : QString();
 }
 
-std::error_code systemCause(const std::exception& error) {
-    if (const auto* file = dynamic_cast<const files::FileError*>(&error); file && file->cause()) return file->cause();
+namespace {
+
+// The first file error that is `wanted`: the error itself, or one nested in it.
+const files::FileError* fileErrorIn(const std::exception& error, bool (*wanted)(const files::FileError&)) {
+    if (const auto* file = dynamic_cast<const files::FileError*>(&error); file && wanted(*file)) return file;
     try {
         std::rethrow_if_nested(error);
     } catch (const std::exception& inner) {
-        return systemCause(inner);
+        return fileErrorIn(inner, wanted);
     } catch (...) {
     }
-    return {};
+    return nullptr;
+}
+
+}  // namespace
+
+std::error_code systemCause(const std::exception& error) {
+    const files::FileError* file = fileErrorIn(error, [](const files::FileError& e) { return bool(e.cause()); });
+    return file ? file->cause() : std::error_code();
+}
+
+const storage::FileError* fileInUse(const std::exception& error) {
+    return fileErrorIn(error, [](const files::FileError& e) { return e.inUse(); });
+}
+
+InUseAnswer askWhenInUse(QWidget* parent, const QString& path, const QString& otherPath,
+                         const storage::FileError& error) {
+    QStringList programs;
+    for (const std::string& program : error.usedBy()) programs << qt(program);
+    const QString where = programs.isEmpty() ? QString(text::kOpenInAnother)
+                                             : QString(text::kOpenIn).arg(programs.join("、"));
+    QMessageBox box(QMessageBox::Warning, text::kWindowCaption,
+                    QString(text::kFileInUse).arg(QFileInfo(path).fileName()) + "\n" + where + "\n\n" +
+                        QString(text::kCloseAndRetry).arg(QFileInfo(otherPath).fileName()),
+                    QMessageBox::NoButton, parent);
+    QPushButton* other = box.addButton(text::kSaveUnderOtherName, QMessageBox::AcceptRole);
+    QPushButton* retry = box.addButton(text::kRetry, QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(text::kCancel, QMessageBox::RejectRole));
+    box.setDefaultButton(other);
+    box.setDetailedText(QString::fromStdString(error.what()));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+    if (box.clickedButton() == other) return InUseAnswer::SaveUnderOtherName;
+    return box.clickedButton() == retry ? InUseAnswer::Retry : InUseAnswer::Cancel;
 }
 
 QString writeFailureText(const std::exception& error) {

@@ -13,6 +13,9 @@ class QWidget;
 namespace krb {
 struct FailureCause;
 }
+namespace krb::storage {
+class FileError;
+}
 
 namespace krb::window {
 
@@ -35,6 +38,17 @@ QString readFailureCause(std::error_code cause);
 // The system's reason an error carries (a file error's, also one nested in
 // another error); empty when it carries none.
 std::error_code systemCause(const std::exception& error);
+
+// The file error an error is or carries nested that the file is in use by
+// another program; null for any other error.
+const storage::FileError* fileInUse(const std::exception& error);
+
+enum class InUseAnswer { SaveUnderOtherName, Retry, Cancel };
+// The file at `path` could not be written because another program has it
+// open: says so (naming the program where the system could tell) and asks
+// whether to save it as `otherPath`, to try again once it is closed, or not to.
+InUseAnswer askWhenInUse(QWidget* parent, const QString& path, const QString& otherPath,
+                         const storage::FileError& error);
 
 // Why a file could not be written, as a sentence: "原因: 空き容量がありません。",
 // or where the system gave no cause to name, the advice to check the folder

@@ -34,4 +34,17 @@ std::string workbookFileName(std::string_view jobName) {
     return fittingName(name, kWorkbookExtension.size()) + std::string(kWorkbookExtension);
 }
 
+std::string freeNameBeside(const std::string& path, const std::function<bool(const std::string&)>& taken) {
+    const std::size_t nameStart = path.find_last_of("/\\") + 1;  // 0 with no folder
+    const std::string_view name = std::string_view(path).substr(nameStart);
+    const std::size_t dot = name.rfind('.');
+    const std::size_t stemEnd = dot == std::string_view::npos || dot == 0 ? name.size() : dot;
+    const std::string_view stem = name.substr(0, stemEnd), extension = name.substr(stemEnd);
+    for (int n = 2;; ++n) {
+        const std::string ending = "(" + std::to_string(n) + ")" + std::string(extension);
+        std::string free = path.substr(0, nameStart) + fittingName(stem, ending.size()) + ending;
+        if (!taken(free)) return free;
+    }
+}
+
 }  // namespace krb

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,10 @@ std::string fittingName(std::string_view name, std::size_t endingBytes);
 // 施工計画書【job name】.xlsx. Characters a file name cannot hold
 // (/ \ : * ? " < > | and control characters) become "_"; the name fits.
 std::string workbookFileName(std::string_view jobName);
+
+// The first of NAME(2).EXT, NAME(3).EXT, ... beside `path` that `taken`
+// says no file has: where the window offers to save a file whose own name
+// is in use. The name fits.
+std::string freeNameBeside(const std::string& path, const std::function<bool(const std::string&)>& taken);
 
 }  // namespace krb

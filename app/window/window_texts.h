@@ -60,6 +60,15 @@ inline constexpr const char* kExportError = "ブックを作る途中でエラ�
 inline constexpr const char* kFileEmpty = "ファイルが空です。";
 inline constexpr const char* kEndsEarly = "%1 行目でファイルが終わっていて、最後の値まで読めませんでした。";
 inline constexpr const char* kCountNotWholeNumber = "%1 行目の「%2」が、行数を表す整数ではありません。";
+// A file another program has open (the spreadsheet program showing the workbook).
+inline constexpr const char* kFileInUse = "%1 は使用中のため、保存できませんでした。";
+inline constexpr const char* kOpenIn = "%1 で開かれています。";
+inline constexpr const char* kOpenInAnother = "ほかのプログラムで開かれています。";
+inline constexpr const char* kCloseAndRetry =
+    "そのプログラムでファイルを閉じてから「再試行」を押すか、「別名で保存」で %1 として保存してください。"
+    "元のファイルはそのままです。";
+inline constexpr const char* kSaveUnderOtherName = "別名で保存";
+inline constexpr const char* kRetry = "再試行";
 inline constexpr const char* kCheckFolder = "保存先のフォルダーに書き込めるか、ディスクに空きがあるか確かめてください。";
 inline constexpr const char* kSettingsSaved = "基本情報を保存しました。次の起動から読み込まれます。\n\n%1";
 inline constexpr const char* kSettingsNotRead =

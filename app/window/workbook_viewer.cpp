@@ -18,6 +18,7 @@
 #include "app/window/qt_text.h"
 #include "app/window/window_texts.h"
 #include "platform/desktop_opener.h"
+#include "storage/file_error.h"
 
 namespace krb::window {
 namespace {
@@ -77,12 +78,29 @@ SaveQuestion workbookSaveQuestion(const QString& folder, const std::string& jobN
             }};
 }
 
-bool saveAndOpenWorkbook(sheet::Workbook& workbook, const QString& path, QWidget* parent, const FileOpener& opener) {
-    try {
-        workbook.saveCopyAs(QDir::toNativeSeparators(path).toStdString());
-    } catch (const std::exception& e) {
-        showError(parent, QString(text::kCannotSave).arg(QFileInfo(path).fileName()) + "\n" + writeFailureText(e), e);
-        return false;
+// A workbook open in the spreadsheet program (from the last export) is
+// left as it is; the user closes it and tries again, or saves beside it.
+bool saveAndOpenWorkbook(sheet::Workbook& workbook, const QString& chosenPath, QWidget* parent,
+                         const FileOpener& opener) {
+    QString path = chosenPath;
+    for (;;) {
+        try {
+            workbook.saveCopyAs(QDir::toNativeSeparators(path).toStdString());
+            break;
+        } catch (const std::exception& e) {
+            if (const storage::FileError* inUse = fileInUse(e)) {
+                const QString other = qt(freeNameBeside(path.toStdString(), [](const std::string& name) {
+                    return QFileInfo::exists(qt(name));
+                }));
+                switch (askWhenInUse(parent, path, other, *inUse)) {
+                case InUseAnswer::SaveUnderOtherName: path = other; continue;
+                case InUseAnswer::Retry: continue;
+                case InUseAnswer::Cancel: return false;
+                }
+            }
+            showError(parent, QString(text::kCannotSave).arg(QFileInfo(path).fileName()) + "\n" + writeFailureText(e), e);
+            return false;
+        }
     }
     openSaved(path, text::kWorkbookNotOpened, parent, opener);
     return true;

@@ -33,6 +33,11 @@ std::string userCacheFolder() { return kanrobeFolder("XDG_CACHE_HOME", ".cache/"
 
 const char* userSettingsFolderRule() { return "$XDG_CONFIG_HOME/kanrobe/krb.ini (~/.config/kanrobe/krb.ini)"; }
 
+std::string shownFromHome(const std::string& path) {
+    const std::string home = absoluteFolder("HOME");
+    return home.size() > 1 && path.starts_with(home) ? "~/" + path.substr(home.size()) : path;
+}
+
 bool folderWritable(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
 }  // namespace krb::platform

@@ -17,6 +17,8 @@ std::vector<std::string> programArguments(int argc, char** argv) { return {argv,
 
 void useUtf8Console() {}
 
+bool systemTooOld() { return false; }
+
 std::error_code runInstead(const std::string& program, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

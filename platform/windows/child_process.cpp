@@ -69,25 +69,48 @@ ChildResult runChild(const ChildRun& run) {
 
     const Handle input = inheritable(::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                                    OPEN_EXISTING, 0, nullptr));
-    const Handle output = inheritable(::CreateFileW(win32::wide(run.outputPath).c_str(), GENERIC_WRITE,
+    const Handle output = inheritable(::CreateFileW(win32::widePath(run.outputPath).c_str(), GENERIC_WRITE,
                                                     FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr));
     if (output.get() == INVALID_HANDLE_VALUE) throw win32::lastError("cannot start " + run.arguments.front());
 
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = input.get();
-    startup.hStdOutput = output.get();
-    startup.hStdError = output.get();
+    // Only the two handles it is given are inherited, not every inheritable
+    // one this program has open at the moment.
+    HANDLE inherited[] = {input.get(), output.get()};
+    SIZE_T listSize = 0;
+    ::InitializeProcThreadAttributeList(nullptr, 1, 0, &listSize);
+    std::vector<char> listBytes(listSize);
+    const auto list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(listBytes.data());
+    if (!::InitializeProcThreadAttributeList(list, 1, 0, &listSize))
+        throw win32::lastError("cannot start " + run.arguments.front());
+    const std::unique_ptr<_PROC_THREAD_ATTRIBUTE_LIST, decltype(&::DeleteProcThreadAttributeList)> listKept(
+        list, &::DeleteProcThreadAttributeList);
+    if (!::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited, sizeof inherited, nullptr,
+                                     nullptr))
+        throw win32::lastError("cannot start " + run.arguments.front());
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdInput = input.get();
+    startup.StartupInfo.hStdOutput = output.get();
+    startup.StartupInfo.hStdError = output.get();
+    startup.lpAttributeList = list;
     std::wstring commandLine = win32::commandLine(run.arguments);
     std::wstring environment = environmentWith(run.settings);
     PROCESS_INFORMATION started{};
     if (!::CreateProcessW(win32::wide(run.arguments.front()).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                          CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
-                          nullptr, &startup, &started))
+                          CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW |
+                              EXTENDED_STARTUPINFO_PRESENT,
+                          environment.data(), nullptr, &startup.StartupInfo, &started))
         throw win32::lastError("cannot start " + run.arguments.front());
     const Handle process(started.hProcess), thread(started.hThread);
-    ::AssignProcessToJobObject(job.get(), process.get());  // before it runs, so nothing it starts escapes
+    // Before it runs, so that nothing it starts escapes; a program outside
+    // the job could not be ended with it, so it is not run at all.
+    if (!::AssignProcessToJobObject(job.get(), process.get())) {
+        const std::system_error error = win32::lastError("cannot start " + run.arguments.front());
+        ::TerminateProcess(process.get(), 1);
+        ::WaitForSingleObject(process.get(), INFINITE);
+        throw error;
+    }
     ::ResumeThread(thread.get());
 
     const auto deadline = Clock::now() + run.timeout;

@@ -17,7 +17,7 @@ HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 // Others may go on reading, writing, renaming or removing the file while it
 // is read, as on a POSIX system.
 FileReader::FileReader(const std::string& path)
-    : handle_(reinterpret_cast<std::intptr_t>(::CreateFileW(win32::wide(path).c_str(), GENERIC_READ,
+    : handle_(reinterpret_cast<std::intptr_t>(::CreateFileW(win32::widePath(path).c_str(), GENERIC_READ,
                                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))) {
     if (handleOf(handle_) == INVALID_HANDLE_VALUE) throw win32::lastError();

@@ -12,7 +12,7 @@ namespace krb::platform {
 namespace {
 
 bool isFile(const std::wstring& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    const DWORD attributes = ::GetFileAttributesW(win32::longPathForm(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -24,14 +24,18 @@ std::string consoleStarter(const std::wstring& program) {
     return isFile(program) ? win32::utf8(program) : std::string();
 }
 
-// The path the LibreOffice installer registers for soffice.exe.
+// The path the LibreOffice installer registers for soffice.exe, of
+// whatever length: each read is given the size the value has.
 std::wstring registeredProgram() {
-    wchar_t path[MAX_PATH] = {};
-    DWORD size = sizeof path;
-    for (const HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
-        if (::RegGetValueW(root, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\soffice.exe", nullptr,
-                           RRF_RT_REG_SZ, nullptr, path, &size) == ERROR_SUCCESS)
-            return path;
+    const wchar_t* const key = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\soffice.exe";
+    for (const HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+        DWORD bytes = 0;
+        if (::RegGetValueW(root, key, nullptr, RRF_RT_REG_SZ, nullptr, nullptr, &bytes) != ERROR_SUCCESS) continue;
+        std::wstring path(bytes / sizeof(wchar_t) + 1, L'\0');
+        bytes = DWORD(path.size() * sizeof(wchar_t));
+        if (::RegGetValueW(root, key, nullptr, RRF_RT_REG_SZ, nullptr, path.data(), &bytes) == ERROR_SUCCESS)
+            return path.c_str();  // up to its end
+    }
     return {};
 }
 

@@ -2,10 +2,8 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <random>
 
-#include "platform/utf8_path.h"
 #include "platform/windows/win32.h"
 
 namespace krb::platform {
@@ -28,9 +26,34 @@ PrivateFolder::PrivateFolder() {
     throw win32::lastError("cannot make a temporary folder in " + win32::utf8(base));
 }
 
-PrivateFolder::~PrivateFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(filesystemPath(path_), ignored);
+namespace {
+
+// Everything in the folder and the folder, by the system's wide calls in the
+// \\?\ form: what lies deeper than MAX_PATH goes too, which
+// std::filesystem cannot reach.
+void removeTree(const std::wstring& folder) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring path = folder + L"\\" + name;
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+                removeTree(path);
+            else if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                ::RemoveDirectoryW(path.c_str());  // a link to a folder, not what it links to
+            else
+                ::DeleteFileW(path.c_str());
+        } while (::FindNextFileW(search, &found));
+        ::FindClose(search);
+    }
+    ::RemoveDirectoryW(folder.c_str());
 }
+
+}  // namespace
+
+PrivateFolder::~PrivateFolder() { removeTree(L"\\\\?\\" + win32::wide(path_)); }
 
 }  // namespace krb::platform

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <algorithm>
+
 #include "platform/windows/win32.h"
 
 namespace krb::platform {
@@ -22,12 +24,26 @@ std::string userSettingsFolder() {
 // have the plan's typefaces, so there is no font mapping to hand them.
 std::string userCacheFolder() { return {}; }
 
+std::string shownFromHome(const std::string& path) {
+    std::wstring shown = win32::wide(path);
+    std::replace(shown.begin(), shown.end(), L'/', L'\\');
+    PWSTR profile = nullptr;
+    std::wstring home;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_Profile, KF_FLAG_DEFAULT, nullptr, &profile))) home = profile;
+    ::CoTaskMemFree(profile);
+    if (!home.empty() && home.back() != L'\\') home += L'\\';
+    if (home.size() > 1 && shown.size() >= home.size() &&
+        ::CompareStringOrdinal(shown.data(), int(home.size()), home.data(), int(home.size()), TRUE) == CSTR_EQUAL)
+        shown = L"~\\" + shown.substr(home.size());
+    return win32::utf8(shown);
+}
+
 const char* userSettingsFolderRule() { return "%APPDATA%\\Kanrobe\\krb.ini"; }
 
 // Windows' access rules do not show in a folder's attributes (a read-only
 // folder still takes new files): the only sure answer is trying.
 bool folderWritable(const std::string& folder) {
-    std::wstring probe = win32::wide(folder);
+    std::wstring probe = win32::widePath(folder);
     if (!probe.empty() && probe.back() != L'\\' && probe.back() != L'/') probe += L'\\';
     probe += L".kanrobe-write-test-" + std::to_wstring(::GetCurrentProcessId());
     const HANDLE file = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

@@ -13,8 +13,18 @@ BUILD=$1
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 WINE=/usr/lib/wine/wine64
 JOBS=${JOBS:-$(nproc)}
-# A Wine of its own, so that nothing of the user's is touched.
+# A Wine of its own, so that nothing of the user's is touched, and without
+# its menu builder, which would write desktop entries and icons into the home.
 export WINEPREFIX=${WINEPREFIX:-$ROOT/$BUILD/wine} WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+
+# A new Wine is made a Windows 10 (version 1903, which Kanrobe needs; Wine
+# starts as Windows 7).
+wine_prefix() {
+    [ -d "$WINEPREFIX" ] && return
+    "$WINE" wineboot --init
+    "$WINE" winecfg /v win10
+}
 
 step() {  # step NAME COMMAND...: runs it and says how long it took
     name=$1
@@ -43,7 +53,7 @@ step configure configure
 
 if $TEST; then
     step build cmake --build "$ROOT/$BUILD" -j "$JOBS"
-    [ -d "$WINEPREFIX" ] || step wine-prefix "$WINE" wineboot --init
+    step wine-prefix wine_prefix
     cd "$ROOT/$BUILD"
     step tests ctest --output-on-failure -j "$JOBS"
     exit 0
@@ -63,7 +73,7 @@ portable() {
     cp "$ROOT/$BUILD/bin/guide-ja.html" "$stage/"  # the user's guide, which F1 opens
     # A krb.ini beside the programs keeps the settings with the copy (a USB
     # stick): the defaults, as the program itself writes them.
-    [ -d "$WINEPREFIX" ] || "$WINE" wineboot --init
+    wine_prefix
     "$WINE" "$stage/kanrobe.exe" --settings-dir "Z:$stage" --save-settings
     mkdir -p "$DIST"
     rm -f "$DIST/$PORTABLE.zip"
@@ -73,7 +83,7 @@ step portable-zip portable
 
 installer() {
     mkdir -p "$DIST"
-    makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$VERSION" -DPROGRAMS="$ROOT/$BUILD/bin" \
+    makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$VERSION" -DPROGRAMS="$ROOT/$BUILD/bin" -DSOURCE="$ROOT" \
         -DICON="$ROOT/$BUILD/generated/kanrobe.ico" -DOUTFILE="$DIST/Kanrobe-$VERSION-setup.exe" \
         "$ROOT/scripts/windows/installer.nsi"
 }

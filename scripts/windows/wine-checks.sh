@@ -4,11 +4,18 @@
 #      project file 北斗ビル.kpl, equals the Linux build's export in every part
 #      of the workbook but the time it was made;
 #   2. --set Edit55=テスト工事 --save-as keeps the Japanese text;
-#   3. the installer installs silently into Program Files, with the Start
-#      menu entry, the .kpl association and the uninstaller's entry, and the
-#      uninstaller leaves nothing;
+#   3. the installer installs silently for the user who runs it
+#      (%LOCALAPPDATA%\Programs), with the Start menu entry, the .kpl
+#      association, the sample job and the uninstaller's entry; the
+#      uninstaller leaves nothing of its own and another program's .kpl
+#      entry as it was; /AllUsers installs into Program Files;
 #   4. the window started through the association shows the job: a picture
-#      of each of its four screens goes to SHOTS.
+#      of each of its four screens goes to SHOTS;
+#   5. an export over a workbook another program holds open (as the
+#      spreadsheet program holds it) fails, says the file is in use, and
+#      leaves the workbook whole;
+#   6. an export into a path of 300 characters works;
+#   7. Wine's menu builder wrote nothing into the home.
 #   scripts/windows/wine-checks.sh LINUX_BUILD WINDOWS_BUILD SHOTS
 set -eu
 
@@ -18,9 +25,12 @@ WINE=/usr/lib/wine/wine64
 VERSION=$(sed -n 's/^project(Kanrobe VERSION \([^ )]*\).*/\1/p' "$ROOT/CMakeLists.txt")
 work=$(mktemp -d)
 trap '/usr/lib/wine/wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
-# A fresh Wine, as a new Windows user has it.
-export WINEPREFIX=$work/wine WINEDEBUG=-all
+# A fresh Wine, as a new Windows 10 user has it, without the menu builder
+# (which would write desktop entries and icons into the home).
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+touch "$work/start"
 "$WINE" wineboot --init >/dev/null 2>&1
+"$WINE" winecfg /v win10
 
 say() { echo "wine-checks: $*"; }
 fail() { echo "wine-checks: FAILED: $*" >&2; exit 1; }
@@ -52,19 +62,22 @@ assert found, "no テスト工事 in the workbook"
 print("wine-checks: 2. テスト工事 saved, read back and exported (%d cells)" % len(found))
 PY
 
-# 3. The installer.
+# 3. The installer, as the user who runs it.
 "$WINE" "$ROOT/dist/Kanrobe-$VERSION-setup.exe" /S
-programs="$WINEPREFIX/drive_c/Program Files/Kanrobe"
-menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/施工計画書 Kanrobe.lnk"
-for file in "$programs/kanrobe.exe" "$programs/kanrobe-window.exe" "$programs/uninstall.exe" "$menu"; do
+user="$WINEPREFIX/drive_c/users/$(id -un)"
+programs="$user/AppData/Local/Programs/Kanrobe"
+menu="$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/施工計画書 Kanrobe.lnk"
+for file in "$programs/kanrobe.exe" "$programs/kanrobe-window.exe" "$programs/uninstall.exe" \
+            "$programs/サンプル/北斗ビル.kpl" "$menu"; do
     [ -e "$file" ] || fail "not installed: $file"
 done
-"$WINE" reg query 'HKLM\Software\Classes\.kpl' | grep -q Kanrobe.Project || fail "no .kpl association"
-"$WINE" reg query 'HKLM\Software\Classes\Kanrobe.Project\shell\open\command' | grep -q kanrobe-window.exe ||
+"$WINE" reg query 'HKCU\Software\Classes\.kpl' | grep -q Kanrobe.Project || fail "no .kpl association"
+"$WINE" reg query 'HKCU\Software\Classes\Kanrobe.Project\shell\open\command' | grep -q kanrobe-window.exe ||
     fail "no open command for .kpl"
-"$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kanrobe' /v UninstallString >/dev/null ||
+"$WINE" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kanrobe' /v UninstallString >/dev/null ||
     fail "no uninstaller entry"
-say "3. installed silently: $(ls "$programs" | tr '\n' ' '), the Start menu entry, .kpl and the uninstaller's entry"
+! "$WINE" reg query 'HKLM\Software\Classes\Kanrobe.Project' >/dev/null 2>&1 || fail "the file type went to the machine"
+say "3. installed silently for the user: $(ls "$programs" | tr '\n' ' '), the Start menu entry, .kpl and the uninstaller's entry"
 
 # 4. The window through the association, on a virtual X server with a
 #    window manager; a picture of each of the four screens, chosen by
@@ -96,13 +109,66 @@ xvfb-run -a -s "-screen 0 1366x900x24" sh "$work/shoot.sh"
 /usr/lib/wine/wineserver -k 2>/dev/null || true
 say "4. the window through the association: $(ls "$SHOTS" | tr '\n' ' ')"
 
-# 3 again: the uninstaller leaves nothing.
-"$WINE" "$programs/uninstall.exe" /S
-sleep 3  # the uninstaller copies itself away and runs from there
-[ ! -e "$programs" ] || fail "left after uninstalling: $(ls "$programs")"
+# 3 again: the uninstaller leaves nothing of its own, and what another
+# program put under .kpl stays.
+"$WINE" reg add 'HKCU\Software\Classes\.kpl\OpenWithProgids' /v Other.Plan /d "" /f >/dev/null
+uninstall() {  # uninstall FOLDER ROOT: the uninstaller in FOLDER, its keys under ROOT
+    "$WINE" "$1/uninstall.exe" /S
+    sleep 3  # the uninstaller copies itself away and runs from there
+    [ ! -e "$1" ] || fail "left after uninstalling: $(ls "$1")"
+    ! "$WINE" reg query "$2\\Software\\Classes\\Kanrobe.Project" >/dev/null 2>&1 || fail "the file type is left"
+    ! "$WINE" reg query "$2\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Kanrobe" >/dev/null 2>&1 ||
+        fail "the uninstaller's entry is left"
+}
+uninstall "$programs" HKCU
 [ ! -e "$menu" ] || fail "the Start menu entry is left"
-! "$WINE" reg query 'HKLM\Software\Classes\.kpl' >/dev/null 2>&1 || fail ".kpl is still associated"
-! "$WINE" reg query 'HKLM\Software\Classes\Kanrobe.Project' >/dev/null 2>&1 || fail "the file type is left"
-! "$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kanrobe' >/dev/null 2>&1 ||
-    fail "the uninstaller's entry is left"
-say "3. uninstalled silently, nothing left"
+! "$WINE" reg query 'HKCU\Software\Classes\.kpl' /ve 2>/dev/null | grep -q Kanrobe.Project || fail ".kpl is still ours"
+"$WINE" reg query 'HKCU\Software\Classes\.kpl\OpenWithProgids' /v Other.Plan >/dev/null 2>&1 ||
+    fail "another program's .kpl entry went too"
+say "3. uninstalled silently, nothing of ours left, another program's .kpl entry kept"
+
+# 3 for every user: /AllUsers by an administrator.
+"$WINE" "$ROOT/dist/Kanrobe-$VERSION-setup.exe" /AllUsers /S
+machine="$WINEPREFIX/drive_c/Program Files/Kanrobe"
+[ -e "$machine/kanrobe-window.exe" ] || fail "/AllUsers did not install into Program Files"
+"$WINE" reg query 'HKLM\Software\Classes\.kpl' | grep -q Kanrobe.Project || fail "no .kpl association for all users"
+uninstall "$machine" HKLM
+say "3. /AllUsers installed into Program Files and uninstalled"
+
+# 5. A workbook held open as the spreadsheet program holds it.
+x86_64-w64-mingw32-gcc -municode -O2 -o "$work/hold-file.exe" "$ROOT/scripts/windows/hold-file.c"
+workbook="$work/windows/工事/施工計画書.xlsx"
+cp "$workbook" "$work/before.xlsx"
+"$WINE" "$work/hold-file.exe" "Z:$workbook" 30 > "$work/held" &
+holder=$!
+for _ in $(seq 50); do grep -q held "$work/held" 2>/dev/null && break; sleep 0.2; done
+grep -q held "$work/held" || fail "the file could not be held open"
+status=0
+(cd "$work/windows/工事" && "$WINE" "$BUILD/bin/kanrobe.exe" --settings-dir . --today 2024/7/15 \
+    --export 施工計画書.xlsx 北斗ビル.kpl) 2> "$work/in-use" || status=$?
+kill "$holder" 2>/dev/null || true
+wait "$holder" 2>/dev/null || true
+[ "$status" = 1 ] || fail "the export over a held workbook exited $status"
+grep -q "open in another program" "$work/in-use" || fail "not said to be in use: $(cat "$work/in-use")"
+! grep -qi "permission" "$work/in-use" || fail "said to be a permission problem: $(cat "$work/in-use")"
+cmp -s "$workbook" "$work/before.xlsx" || fail "the held workbook changed"
+say "5. held open: exit 1, $(cat "$work/in-use"); the workbook is whole"
+
+# 6. A path of 300 characters.
+deep="$work/windows"
+while [ "$(printf %s "Z:$deep/施工計画書.xlsx" | iconv -t UTF-16LE | wc -c)" -lt 600 ]; do
+    deep="$deep/令和6年度 札幌市立北斗小学校校舎改築電気設備工事"
+done
+mkdir -p "$deep"
+long="Z:$deep/施工計画書.xlsx"
+"$WINE" "$BUILD/bin/kanrobe.exe" --settings-dir "Z:$work/windows/工事" --today 2024/7/15 \
+    --export "$long" "Z:$work/windows/工事/北斗ビル.kpl" || fail "the export into a long path failed"
+parts=$(/usr/bin/python3 "$ROOT/scripts/same-parts.py" "$work/linux/工事/施工計画書.xlsx" "$deep/施工計画書.xlsx") ||
+    fail "the export into a long path differs"
+say "6. exported into a path of $(printf %s "$long" | iconv -t UTF-16LE | wc -c | awk '{print $1 / 2}') characters ($parts parts as on Linux)"
+
+# 7. The home as it was: Wine's menu builder was kept from writing there.
+written=$(find "$HOME/.local/share/applications" "$HOME/.local/share/icons" "$HOME/.local/share/mime" \
+               "$HOME/.local/share/desktop-directories" "$HOME/.config/menus" -newer "$work/start" 2>/dev/null | head -n 5)
+[ -z "$written" ] || fail "written into the home: $written"
+say "7. nothing written into the home's menus, icons or file types"

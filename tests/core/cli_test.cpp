@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "files/settings_file.h"
 #include "files/text_codec.h"
 #include "inputs/form.h"
+#include "platform/libreoffice.h"
 #include "platform/settings_folder.h"
 
 namespace krb::cli {
@@ -98,6 +100,16 @@ TEST(ProgramLayout, AnInstalledProgramKeepsItsSettingsWithTheUser) {
     const std::string user = "/cfg/kanrobe/";
 #endif
     EXPECT_EQ(settingsFolderFor({}, (installedFolders().command / "kanrobe").string()), user);
+}
+
+// The PDF needs no package of any system, so the help names none.
+TEST(CommandLine, TheHelpNamesNoPackageToInstall) {
+    Options options;
+    options.help = true;
+    std::ostringstream help;
+    printText(options, "kanrobe", help);
+    EXPECT_EQ(help.str().find("Debian"), std::string::npos) << help.str();
+    EXPECT_EQ(help.str().find("LibreOffice"), std::string::npos) << help.str();
 }
 
 TEST(CommandLine, SetUsesTheEncodingsOfTheFileReader) {

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -280,6 +281,13 @@ TEST(UserFolders, FollowXdgThenHomeAndIgnoreRelativeValues) {
     EXPECT_EQ(userCacheFolder(), "/cache/kanrobe/");
 }
 
+TEST(ShownFromHome, TheHomeFolderIsATilde) {
+    const EnvironmentSet environment{{"HOME", "/home/u"}};
+    EXPECT_EQ(shownFromHome("/home/u/.config/kanrobe/krb.ini"), "~/.config/kanrobe/krb.ini");
+    EXPECT_EQ(shownFromHome("/home/user2/krb.ini"), "/home/user2/krb.ini");
+    EXPECT_EQ(shownFromHome("/tmp/krb.ini"), "/tmp/krb.ini");
+}
+
 #endif
 
 // ---- new files
@@ -449,6 +457,23 @@ TEST(WindowsSettings, TheUsersFolderIsKanrobeInTheRoamingAppData) {
     EXPECT_TRUE(folderWritable(folder.path()));
     EXPECT_EQ(std::distance(fs::directory_iterator(filesystemPath(folder.path())), {}), 0);  // the probe is gone
     EXPECT_FALSE(folderWritable(folder.path() + "\\missing"));
+}
+
+// One separator throughout, and the profile's name in any case.
+TEST(WindowsSettings, TheHomeFolderIsATildeWithBackslashes) {
+    std::string home = userSettingsFolder();
+    home.resize(home.size() - std::string("AppData\\Roaming\\Kanrobe\\").size());
+    std::string upper = home;
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    std::string slashed = home;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    const std::pair<std::string, std::string> cases[] = {
+        {home + "AppData\\Roaming\\Kanrobe\\krb.ini", "~\\AppData\\Roaming\\Kanrobe\\krb.ini"},
+        {upper + "AppData\\Roaming\\Kanrobe\\krb.ini", "~\\AppData\\Roaming\\Kanrobe\\krb.ini"},
+        {slashed + "AppData/Roaming/Kanrobe/krb.ini", "~\\AppData\\Roaming\\Kanrobe\\krb.ini"},
+        {"D:/工事/krb.ini", "D:\\工事\\krb.ini"},
+    };
+    for (const auto& [path, shown] : cases) EXPECT_EQ(shownFromHome(path), shown) << path;
 }
 
 TEST(WindowsReplacementFile, ReplacesAFileWithAJapaneseNameInAJapaneseFolder) {

@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <set>
+
 #include "app/window/output_name.h"
+#include "storage/file_error.h"
 #include "app/window/window_texts.h"
 #include "app/window/workbook_viewer.h"
 #include "dialog_script.h"
@@ -26,6 +29,29 @@ struct RecordingOpener {
             opened << path;
             if (fails) nothingOpened();
         };
+    }
+};
+
+// The workbook, saved where no other program holds the file; a held file
+// meets the error the platform layer reports for it, as an export's error.
+struct HeldFiles : krb::sheet::Workbook {
+    krb::sheet::Workbook& real;
+    QStringList held;
+    bool letGoAfterOneTry = false;
+    explicit HeldFiles(krb::sheet::Workbook& real) : real(real) {}
+    int sheetsCount() const override { return real.sheetsCount(); }
+    void sheetsAdd() override { real.sheetsAdd(); }
+    krb::sheet::Worksheet& worksheets(int n) override { return real.worksheets(n); }
+    void saveCopyAs(const std::string& path) override {
+        if (held.contains(qt(path))) {
+            if (letGoAfterOneTry) held.clear();
+            try {
+                throw krb::storage::cannotWrite(path, EBUSY);
+            } catch (const krb::storage::FileError& e) {
+                std::throw_with_nested(std::runtime_error(e.what()));
+            }
+        }
+        real.saveCopyAs(path);
     }
 };
 
@@ -124,6 +150,58 @@ private slots:
         QCOMPARE(said, QString(text::kCannotSave).arg("plan.xlsx") + "\n" + QString(text::kCause).arg("フォルダーがありません"));
         QVERIFY2(details.endsWith("No such file or directory"), qPrintable(details));
         QVERIFY(recorder.opened.isEmpty());
+    }
+
+    // A workbook the spreadsheet program has open stays as it is; the new
+    // one goes beside it, or in its place once it is closed, or nowhere.
+    void aWorkbookInUseIsLeftAndSavedBesideOrAgain() {
+        const struct {
+            const char* button;
+            bool letGo;
+            const char* saved;  // the name written and opened; none when cancelled
+        } cases[] = {
+            {text::kSaveUnderOtherName, false, "plan(3).xlsx"},  // (2) is taken
+            {text::kRetry, true, "plan.xlsx"},
+            {text::kCancel, false, nullptr},
+        };
+        for (const auto& c : cases) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("plan.xlsx");
+            for (const QString& name : {QString("plan.xlsx"), QString("plan(2).xlsx")}) {
+                QFile file(dir.filePath(name));
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old") == 3);
+            }
+            HeldFiles workbook(*workbook_);
+            workbook.held << path;
+            workbook.letGoAfterOneTry = c.letGo;
+            RecordingOpener recorder;
+            QString said;
+            DialogScript script({press(c.button, said)});
+            QCOMPARE(saveAndOpenWorkbook(workbook, path, nullptr, recorder.opener()), c.saved != nullptr);
+            QCOMPARE(said, QString(text::kFileInUse).arg("plan.xlsx") + "\n" + text::kOpenInAnother + "\n\n" +
+                               QString(text::kCloseAndRetry).arg("plan(3).xlsx"));
+            const QString saved = c.saved ? dir.filePath(c.saved) : QString();
+            QCOMPARE(recorder.opened, c.saved ? QStringList{saved} : QStringList{});
+            if (c.saved) QVERIFY(QFileInfo(saved).size() > 3);
+            if (!c.letGo) QCOMPARE(QFileInfo(path).size(), 3);  // the held file as it was
+        }
+    }
+
+    void theNameBesideIsTheFirstFreeNumber() {
+        const auto takenOnly = [](std::set<std::string> names) {
+            return [names](const std::string& name) { return names.contains(name); };
+        };
+        QCOMPARE(krb::freeNameBeside("/jobs/施工計画書【本社】.xlsx", takenOnly({})), "/jobs/施工計画書【本社】(2).xlsx");
+        QCOMPARE(krb::freeNameBeside("C:\\jobs\\plan.xlsx", takenOnly({"C:\\jobs\\plan(2).xlsx"})),
+                 "C:\\jobs\\plan(3).xlsx");
+        QCOMPARE(krb::freeNameBeside("plan", takenOnly({})), "plan(2)");
+        QCOMPARE(krb::freeNameBeside("/jobs/.hidden", takenOnly({})), "/jobs/.hidden(2)");
+        std::string job;
+        while (job.size() < 300) job += "工";
+        const std::string longest = krb::workbookFileName(job);
+        const std::string free = krb::freeNameBeside("/jobs/" + longest, takenOnly({}));
+        QVERIFY(free.size() - 6 <= 255u);
+        QVERIFY(free.ends_with("】(2).xlsx"));
     }
 
     // The message gives the path; its button opens the workbook's folder.
