@@ -29,6 +29,7 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
     }
     const std::string executable = platform::executablePath(argv[0]);
     if (options.printsText()) return printText(options, executable, std::cout);
+    if (options.check) return runCheck(options, executable, std::cout);
     if (options.headless()) return runHeadless(options, executable);
     return showWindow(options);
 }

@@ -18,6 +18,7 @@ class QStackedWidget;
 
 namespace krb::window {
 
+class CheckList;
 class ColourChart;
 class FormBinding;
 class FileCommands;
@@ -51,6 +52,10 @@ public:
     void N3Click();         // save
     void saveAs();
     void Button4Click();    // company data to the settings file
+    // 入力チェック: the list of the values the export would refuse.
+    void checkInputs();
+    // Shows the input's screen and puts the cursor in it.
+    void goToInput(const QString& name);
 
 signals:
     void firstShown();
@@ -84,6 +89,7 @@ private:
     FileOpener opener_;
     QStackedWidget* screens_ = nullptr;
     ColourChart* colourChart_ = nullptr;
+    CheckList* checkList_ = nullptr;
     std::array<QWidget*, 2> tradeBlocks_{};
     bool shownOnce_ = false;
     bool framed_ = false;  // fitted to the screen with the window manager's frame
