@@ -1,8 +1,7 @@
 // The window program: Kanrobe's main window, started by `kanrobe` with the
 // command line it was given.
-#include <iostream>
-
 #include "app/cli/program.h"
+#include "app/window/display_failure.h"
 #include "app/window/run_window.h"
 #include "platform/display.h"
 #include "platform/utf8_path.h"
@@ -10,8 +9,7 @@
 int main(int argc, char** argv) {
     return krb::cli::programMain(argc, argv, [argc, argv](const krb::cli::Options& options) {
         if (!krb::platform::displayAvailable()) {
-            std::cerr << "kanrobe: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                         "kanrobe --export OUT.xlsx and --pdf OUT.pdf work without one\n";
+            krb::window::sayNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
             return 1;
         }
         const std::string executable = krb::platform::utf8Path(krb::cli::executablePath(argv));

@@ -2,6 +2,7 @@
 
 #include "chapters/chapter.h"
 #include "inputs/input_caption.h"
+#include "text/shown_text.h"
 
 namespace krb {
 
@@ -21,13 +22,13 @@ void setValue(FailureCause& cause, std::string_view value) {
     cause.valueLength = characters(value);
     cause.valueCut = cause.valueLength > kShownCharacters;
     if (!cause.valueCut) {
-        cause.shownValue = value;
+        cause.shownValue = text::shownEscaped(value);
         return;
     }
     std::size_t cut = 0;
     for (std::size_t shown = 0; shown < kShownCharacters; ++shown)
         do ++cut; while (cut < value.size() && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80);
-    cause.shownValue = std::string(value.substr(0, cut)) + "…";
+    cause.shownValue = text::shownEscaped(value.substr(0, cut)) + "…";
 }
 
 void setInput(FailureCause& cause, std::string_view name, std::string_view value) {

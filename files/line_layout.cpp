@@ -6,6 +6,7 @@
 #include "files/file_error.h"
 #include "files/whole_file.h"
 #include "inputs/registry.h"
+#include "text/shown_text.h"
 
 namespace krb::files {
 
@@ -23,8 +24,8 @@ long long countOf(const std::string& text, std::size_t lineNumber) {
     int count = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
     if (error != std::errc() || end != digits.data() + digits.size())
-        throw ReadError("line " + std::to_string(lineNumber) + ": \"" + text + "\" is not a whole number",
-                        {ReadFault::NotWholeNumber, lineNumber, text});
+        throw ReadError("line " + std::to_string(lineNumber) + ": \"" + text::shownEscaped(text) + "\" is not a whole number",
+                        {ReadFault::NotWholeNumber, lineNumber, text::shownEscaped(text)});
     return count;
 }
 
@@ -92,6 +93,7 @@ void LineReader::pass() {
 void LineReader::apply(Form& form, const Field& field) {
     if (checking()) return pass();
     const std::string value = take();
+    note(field.name);
     switch (field.encoding) {
     case Encoding::Text:
         form.setText(field.name, value);
@@ -116,6 +118,7 @@ void LineReader::applyAll(Form& form, const std::vector<Field>& fields) {
 // end of the file gives it the lines there are, then stops the reader.
 void LineReader::applyLinesField(Form& form, std::string_view name) {
     const std::string countLine = take();
+    note(name);
     const long long count = countOf(countLine, lines_.linesTaken());
     const std::size_t wanted = count < 0 ? 0 : static_cast<std::size_t>(count) + 1;
     if (checking()) {

@@ -56,6 +56,9 @@ public:
     void applyAll(Form& form, const std::vector<Field>& fields);
     void applyLinesField(Form& form, std::string_view name);
     void applyTradeBlocks(Form& form);
+    // Told the input and the line of each value read from now on (of a lines
+    // field, its count line).
+    void onValue(std::function<void(std::string_view input, std::size_t line)> noted) { noted_ = std::move(noted); }
 
 private:
     void needLine() const;  // throws, naming the line, at the end of the file
@@ -63,8 +66,13 @@ private:
     void pass();            // a line not needed
     bool checking() const { return mode_ == Mode::Check; }
 
+    void note(std::string_view input) const {
+        if (noted_) noted_(input, lines_.linesTaken());
+    }
+
     LineDecoder& lines_;
     Mode mode_;
+    std::function<void(std::string_view, std::size_t)> noted_;
 };
 
 // How much of a file the inputs take: the values as far as the file can be

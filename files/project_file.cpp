@@ -1,9 +1,11 @@
 #include "files/project_file.h"
 
+#include "files/backup_name.h"
 #include "files/line_layout.h"
 #include "files/text_codec.h"
 #include "files/whole_file.h"
 #include "platform/utf8_path.h"
+#include "storage/output_set.h"
 
 namespace krb::files {
 
@@ -55,16 +57,7 @@ const std::vector<Field>& fixedPart() {
 const Field kClosingLine{"Edit29", Text, {}};  // electric power company
 
 constexpr std::string_view kExtension = "kpl";
-
-// Drops the last n characters (not bytes) of a UTF-8 text.
-std::string withoutLastCharacters(const std::string& text, int n) {
-    std::size_t end = text.size();
-    while (n > 0 && end > 0) {
-        --end;
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) --n;
-    }
-    return text.substr(0, end);
-}
+constexpr std::string_view kDottedExtension = ".kpl";
 
 }  // namespace
 
@@ -110,26 +103,39 @@ void Button2Click(Form& form) {
     readFileLines(form.FileName, [&](LineReader& reader) { readProjectLines(reader, form); }, Taking::WholeOrNothing);
 }
 
+// A name ending in "kpl" is taken as it is; only a real ".kpl" leaves the
+// name the backup is made from, so that "sub/kpl" keeps its backup in sub/.
 SavePaths savePaths(const Form& form, const std::string& chosenPath) {
     SavePaths paths;
-    if (chosenPath.ends_with(kExtension)) {
-        paths.mainPath = chosenPath;
-        paths.fileName = withoutLastCharacters(chosenPath, 4);
-    } else {
-        paths.mainPath = chosenPath + "." + std::string(kExtension);
-        paths.fileName = chosenPath;
-    }
+    paths.mainPath = chosenPath.ends_with(kExtension) ? chosenPath : chosenPath + std::string(kDottedExtension);
+    paths.fileName = chosenPath.ends_with(kDottedExtension)
+                         ? chosenPath.substr(0, chosenPath.size() - kDottedExtension.size())
+                         : chosenPath;
     paths.backupPath =
-        paths.fileName + "[" + form.text("Edit90") + form.text("Edit91") + form.text("Edit92") + "].bak";
+        paths.fileName + "[" + backupDate(form.text("Edit90"), form.text("Edit91"), form.text("Edit92")) + "].bak";
     return paths;
+}
+
+std::vector<storage::RunFile> saveTargets(const SavePaths& paths, std::string_view whose) {
+    return {{"the project file" + std::string(whose), paths.mainPath}, {"the backup" + std::string(whose), paths.backupPath}};
+}
+
+void writeProject(const SavePaths& paths, const std::string& bytes) {
+    replaceWholeFile(paths.mainPath, bytes);
+    replaceWholeFile(paths.backupPath, bytes);
 }
 
 void saveProjectAs(Form& form, const std::string& chosenPath) {
     const SavePaths paths = savePaths(form, chosenPath);
-    form.FileName = paths.fileName;
+    storage::OutputSet outputs(saveTargets(paths));
     const std::string bytes = encodeLines(projectLines(form));
-    replaceWholeFile(paths.mainPath, bytes);
-    replaceWholeFile(paths.backupPath, bytes);
+    try {
+        writeProject(paths, bytes);
+    } catch (const FileError& e) {
+        throw FileError(e.what() + ("; " + outputs.undo()), e.path(), e.cause());
+    }
+    outputs.keep();
+    form.FileName = paths.fileName;
 }
 
 std::string suggestedFileName(const Form& form) {

@@ -8,6 +8,7 @@
 
 #include "files/file_error.h"
 #include "inputs/form.h"
+#include "storage/output_set.h"
 
 namespace krb::files {
 
@@ -27,15 +28,23 @@ void Button2Click(Form& form);
 
 // Where Save writes for a path chosen in the save dialog.
 struct SavePaths {
-    std::string mainPath;    // the project file
-    std::string fileName;    // the new value of FileName
-    std::string backupPath;  // FileName + "[" + Edit90 + Edit91 + Edit92 + "].bak"
+    std::string mainPath;    // the project file: the path chosen, with ".kpl" unless it ends in kpl
+    std::string fileName;    // the new value of FileName: the path chosen without a ".kpl"
+    std::string backupPath;  // FileName + "[" + the document date (backup_name.h) + "].bak", in the same folder
 };
 SavePaths savePaths(const Form& form, const std::string& chosenPath);
 
-// Save for a path chosen in the save dialog: sets FileName, writes the main
-// file, then the backup. Throws FileError with the error's text; a file that
-// could not be written completely leaves the old one intact.
+// The project file and its backup, as a save's outputs; `whose` follows
+// their names in messages (" of --save-as").
+std::vector<storage::RunFile> saveTargets(const SavePaths& paths, std::string_view whose = {});
+// Writes the project file's bytes to the project file, then to the backup.
+// Throws FileError.
+void writeProject(const SavePaths& paths, const std::string& bytes);
+
+// Save for a path chosen in the save dialog: both files or neither. Each is
+// checked before either is written; when the backup then fails, the project
+// file is put back as it was. Sets FileName once both are written. Throws
+// FileError naming the file that failed and saying what was put back.
 void saveProjectAs(Form& form, const std::string& chosenPath);
 
 // For the open and save dialogs of the window.

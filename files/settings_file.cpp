@@ -5,6 +5,7 @@
 #include "files/line_layout.h"
 #include "files/text_codec.h"
 #include "files/whole_file.h"
+#include "inputs/registry.h"
 #include "platform/utf8_path.h"
 
 namespace krb::files {
@@ -30,6 +31,12 @@ const std::vector<Field>& companyPart() {
 
 // After the 24 trade blocks; any line after it is ignored.
 const Field kClosingLine{"Edit29", Text, {}};  // electric power company
+
+void readSettingsLines(LineReader& reader, Form& form) {
+    reader.applyAll(form, companyPart());
+    reader.applyTradeBlocks(form);
+    reader.apply(form, kClosingLine);
+}
 
 namespace fs = std::filesystem;
 
@@ -66,24 +73,47 @@ void makeFolder(const std::string& folder) {
 
 std::string settingsPath(const Form& form) { return form.strFilePath + std::string(kSettingsFileName); }
 
-void Button79Click(const Form& form) {
+std::string settingsBytes(const Form& form) {
     std::vector<std::string> lines;
     for (const Field& field : companyPart()) writeField(form, field, lines);
     writeTradeBlocks(form, lines);
     writeField(form, kClosingLine, lines);
-    makeFolder(form.strFilePath);
-    replaceWholeFile(settingsPath(form), encodeLines(lines));
+    return encodeLines(lines);
 }
+
+void writeSettings(const Form& form, const std::string& bytes) {
+    makeFolder(form.strFilePath);
+    replaceWholeFile(settingsPath(form), bytes);
+}
+
+void Button79Click(const Form& form) { writeSettings(form, settingsBytes(form)); }
 
 void Button3Click(Form& form) {
     const std::string path = settingsPath(form);
     std::error_code ec;
     if (std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found) return;
-    readFileLines(path, [&](LineReader& reader) {
-        reader.applyAll(form, companyPart());
-        reader.applyTradeBlocks(form);
-        reader.apply(form, kClosingLine);
-    });
+    readFileLines(path, [&](LineReader& reader) { readSettingsLines(reader, form); });
+}
+
+std::optional<std::size_t> settingsLineOf(const Form& form, std::string_view input) {
+    Form read;
+    std::optional<std::size_t> line;
+    try {
+        readFileLines(settingsPath(form), [&](LineReader& reader) {
+            reader.onValue([&](std::string_view name, std::size_t number) {
+                if (name == input) line = number;
+            });
+            readSettingsLines(reader, read);
+        });
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const Control* control = findControl(input);
+    if (!line || !control) return std::nullopt;
+    const bool same = control->kind == Kind::Lines ? read.lines(input) == form.lines(input)
+                      : control->kind == Kind::Text || control->kind == Kind::List ? read.text(input) == form.text(input)
+                                                                                   : read.checked(input) == form.checked(input);
+    return same ? line : std::nullopt;
 }
 
 }  // namespace krb::files

@@ -1,4 +1,4 @@
-// Turns an interrupt (Ctrl-C, SIGTERM, SIGHUP) into a stop request for as
+// Turns an interrupt (Ctrl-C, Ctrl-\, SIGTERM, SIGHUP) into a stop request for as
 // long as the object lives, so that a run in progress can end what it
 // started and remove what it made instead of dying and leaving both behind.
 // One at a time: the interrupts have one handler.

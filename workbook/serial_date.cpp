@@ -27,7 +27,12 @@ sheet::CellDate civilFromDays(long z) {
     return {static_cast<int>(yoe + era * 400 + (m <= 2)), m, d};
 }
 
+// From 1900/3/1 on, serials count from 1899/12/30. Before it the spreadsheet
+// counts 1900/1/1 as 1 and keeps a 1900/2/29 that never was as 60.
 const long kEpoch = daysFromCivil(1899, 12, 30);
+const long kEarlyEpoch = daysFromCivil(1899, 12, 31);
+const long kFirstOfMarch1900 = daysFromCivil(1900, 3, 1);
+constexpr double kFictitiousLeapDay = 60;
 const long kLastSerial = daysFromCivil(9999, 12, 31) - kEpoch;
 
 bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
@@ -40,16 +45,18 @@ int daysInMonth(int y, int m) {
 }  // namespace
 
 std::optional<double> dateSerial(int year, int month, int day) {
-    if (year < 1899 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+    if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
         return std::nullopt;
-    long serial = daysFromCivil(year, month, day) - kEpoch;
-    if (serial < 0) return std::nullopt;
-    return static_cast<double>(serial);
+    const long days = daysFromCivil(year, month, day);
+    return static_cast<double>(days - (days < kFirstOfMarch1900 ? kEarlyEpoch : kEpoch));
 }
 
 std::optional<sheet::CellDate> serialDate(double serial) {
     if (!(serial >= 0) || serial >= kLastSerial + 1) return std::nullopt;
-    return civilFromDays(kEpoch + static_cast<long>(std::floor(serial)));
+    const long whole = static_cast<long>(std::floor(serial));
+    if (whole == 0) return sheet::CellDate{1900, 1, 0};  // as the spreadsheet shows it
+    if (whole == kFictitiousLeapDay) return sheet::CellDate{1900, 2, 29};
+    return civilFromDays(whole + (whole < kFictitiousLeapDay ? kEarlyEpoch : kEpoch));
 }
 
 int serialWeekday(double serial) {

@@ -16,12 +16,14 @@
 #include "files/project_lock.h"
 #include "files/settings_file.h"
 #include "files/settings_location.h"
+#include "files/text_codec.h"
 #include "inputs/input_caption.h"
 #include "platform/interrupt_stop.h"
 #include "platform/settings_folder.h"
 #include "platform/utf8_path.h"
 #include "print/pdf_export.h"
-#include "storage/same_file.h"
+#include "storage/output_set.h"
+#include "text/shown_text.h"
 #include "text/utf8.h"
 #include "workbook/application.h"
 
@@ -77,11 +79,13 @@ const char* const kExitCodes =
     "\n"
     "Exit status:\n"
     "  0  done\n"
-    "  1  a file could not be read or written, or the export failed (with --check, would\n"
-    "     fail); the message says\n"
-    "     which file, line or input, and nothing after the failure is written; also\n"
-    "     when an output would replace an input (the project file, the settings file)\n"
-    "     or another output of the run, before anything is written\n"
+    "  1  a file could not be read or written, or the export failed (with --check: would\n"
+    "     fail, with the list); the message says\n"
+    "     which file, line or input; every target and value is checked before the\n"
+    "     first file is written, and a file written before a later failure is put\n"
+    "     back as it was; also when an output would replace an input (the project\n"
+    "     file, the settings file) or another output of the run, before anything\n"
+    "     is written\n"
     "  2  bad usage\n";
 
 Date parseDate(const std::string& text) {
@@ -123,33 +127,34 @@ bool asksForHelp(const std::vector<std::string>& args) {
     return false;
 }
 
-// A file the run reads or writes, as the user is told of it.
-struct RunFile {
-    std::string what;  // "the project file being read"
-    std::string path;
-};
+// The files the run reads: an output may not replace them. The settings
+// file is one unless --save-settings writes it.
+std::vector<storage::RunFile> runInputs(const Options& options, const Form& form) {
+    std::vector<storage::RunFile> inputs;
+    if (!options.projectFile.empty()) inputs.push_back({"the project file being read", options.projectFile});
+    if (!options.saveSettings) inputs.push_back({"the settings file in use", files::settingsPath(form)});
+    return inputs;
+}
 
-// An output never replaces an input (the project file read, the settings
-// file in use) nor another output of the same run. Returns why the run may
-// not write its outputs, empty when it may.
-std::string outputOverInput(const Options& options, const Form& form) {
-    std::vector<RunFile> run;  // the inputs, then the outputs in the order they are written
-    if (!options.projectFile.empty()) run.push_back({"the project file being read", options.projectFile});
-    run.push_back({"the settings file in use", files::settingsPath(form)});
-    const std::size_t firstOutput = run.size();
-    if (!options.saveAsPath.empty()) {
-        const files::SavePaths save = files::savePaths(form, options.saveAsPath);
-        run.push_back({"the project file of --save-as", save.mainPath});
-        run.push_back({"the backup of --save-as", save.backupPath});
-    }
-    if (!options.exportPath.empty()) run.push_back({"the workbook of --export", options.exportPath});
-    if (!options.pdfPath.empty()) run.push_back({"the PDF of --pdf", options.pdfPath});
-    for (std::size_t output = firstOutput; output < run.size(); ++output)
-        for (std::size_t other = 0; other < output; ++other)
-            if (storage::sameFile(run[output].path, run[other].path))
-                return run[output].what + " (" + run[output].path + ") would replace " + run[other].what +
-                       " (" + run[other].path + "); nothing is written";
-    return {};
+// The files the run writes, in the order it writes them.
+std::vector<storage::RunFile> runOutputs(const Options& options, const Form& form,
+                                         const std::optional<files::SavePaths>& save) {
+    std::vector<storage::RunFile> outputs;
+    if (save) outputs = files::saveTargets(*save, " of --save-as");
+    if (options.saveSettings) outputs.push_back({"the settings file of --save-settings", files::settingsPath(form), true});
+    if (!options.exportPath.empty()) outputs.push_back({"the workbook of --export", options.exportPath});
+    if (!options.pdfPath.empty()) outputs.push_back({"the PDF of --pdf", options.pdfPath});
+    return outputs;
+}
+
+// A failed export, told as the window tells it; a value at fault that comes
+// from the settings file names that file and line, where the user puts it right.
+void tellExportFailure(const ExportedWorkbook& failed, const Form& form) {
+    std::cerr << text::shownEscaped(failureMessage(failed)) << '\n';
+    if (failed.failure.input.empty()) return;
+    if (const auto line = files::settingsLineOf(form, failed.failure.input))
+        say(files::settingsPath(form) + ": line " + std::to_string(*line) + ": the value of " + failed.failure.input +
+            " comes from here");
 }
 
 // A job open for editing in a window elsewhere is not saved over: its holder
@@ -278,6 +283,8 @@ void applySet(Form& form, const std::string& name, const std::string& value) {
     }
 }
 
+void say(const std::string& message) { std::cerr << "kanrobe: " << text::shownEscaped(message) << '\n'; }
+
 std::string settingsFolderFor(const Options& options, const std::string& executablePath) {
     return files::settingsFolder(platform::utf8Path(ownSettingsFolder(platform::filesystemPath(executablePath))),
                                 options.settingsDir);
@@ -286,7 +293,7 @@ std::string settingsFolderFor(const Options& options, const std::string& executa
 namespace {
 
 int fail(const std::string& message) {
-    std::cerr << "kanrobe: " << message << '\n';
+    say(message);
     return 1;
 }
 
@@ -319,7 +326,8 @@ int loadJob(Form& form, const Options& options, const std::string& executablePat
         try {
             applySet(form, name, value);
         } catch (const std::invalid_argument& e) {
-            std::cerr << "kanrobe: " << e.what() << '\n' << kUsage;
+            say(e.what());
+            std::cerr << kUsage;
             return 2;
         }
     }
@@ -332,10 +340,10 @@ int runCheck(const Options& options, const std::string& executablePath, std::ost
     Form form;
     if (const int failed = loadJob(form, options, executablePath)) return failed;
     const std::vector<FailureCause> refused = checkForm(form, workbook::embeddedApplication());
-    for (const FailureCause& cause : refused) out << refusalInJapanese(cause) << '\n';
+    for (const FailureCause& cause : refused) out << text::shownEscaped(refusalInJapanese(cause)) << '\n';
     if (refused.empty()) return 0;
-    std::cerr << "kanrobe: the export would refuse " << refused.size() << (refused.size() == 1 ? " value" : " values")
-              << (options.projectFile.empty() ? std::string() : " of " + options.projectFile) << '\n';
+    say("the export would refuse " + std::to_string(refused.size()) + (refused.size() == 1 ? " value" : " values") +
+        (options.projectFile.empty() ? std::string() : " of " + options.projectFile));
     return 1;
 }
 
@@ -343,37 +351,48 @@ int runHeadless(const Options& options, const std::string& executablePath) {
     Form form;
     if (const int failed = loadJob(form, options, executablePath)) return failed;
 
-
     // 4. Save does nothing at all without a job name; here that must not pass for success.
     if (!options.saveAsPath.empty() && form.text("Edit55").empty())
         return fail("the job name (Edit55) is empty, so the project is not saved");
-    if (const std::string refused = outputOverInput(options, form); !refused.empty()) return fail(refused);
     if (const std::string held = lockedTarget(options, form); !held.empty()) return fail(held);
+
+    // Every file the run writes is checked, and every value the export
+    // checks, before the first is written; a write that still fails puts
+    // back what the run wrote before it.
+    std::optional<files::SavePaths> save;
+    if (!options.saveAsPath.empty()) save = files::savePaths(form, options.saveAsPath);
+    std::optional<storage::OutputSet> outputs;
     try {
-        if (!options.saveAsPath.empty()) files::saveProjectAs(form, options.saveAsPath);  // 4.
-        if (options.saveSettings) files::Button79Click(form);                              // 5.
+        outputs.emplace(runOutputs(options, form, save), runInputs(options, form));
     } catch (const std::exception& e) {
         return fail(e.what());
     }
-
-    if (!options.exportPath.empty() || !options.pdfPath.empty()) {  // 6.
-        ExportedWorkbook result = Button128Click(form, workbook::embeddedApplication());
+    // The job and the settings as they stand, before the export writes its dates into the form.
+    const std::string project = save ? files::encodeLines(files::projectLines(form)) : std::string();
+    const std::string settings = options.saveSettings ? files::settingsBytes(form) : std::string();
+    ExportedWorkbook result;
+    if (!options.exportPath.empty() || !options.pdfPath.empty()) {
+        result = Button128Click(form, workbook::embeddedApplication());
         if (!result.workbook) {
-            std::cerr << failureMessage(result) << '\n';
+            tellExportFailure(result, form);
             return 1;
         }
-        try {
-            if (!options.exportPath.empty()) result.workbook->saveCopyAs(options.exportPath);
-            if (!options.pdfPath.empty()) {  // 7.
-                const platform::InterruptStop interrupt;
-                print::exportPdf(*result.workbook, options.pdfPath,
-                                 {.stop = interrupt.token(),
-                                  .notice = [](const std::string& notice) { std::cerr << "kanrobe: " << notice << '\n'; }});
-            }
-        } catch (const std::exception& e) {
-            return fail(e.what());
-        }
     }
+
+    try {
+        if (save) files::writeProject(*save, project);                                      // 4.
+        if (options.saveSettings) files::writeSettings(form, settings);                     // 5.
+        if (!options.exportPath.empty()) result.workbook->saveCopyAs(options.exportPath);  // 6.
+        if (!options.pdfPath.empty()) {                                                     // 7.
+            const platform::InterruptStop interrupt;
+            print::exportPdf(*result.workbook, options.pdfPath,
+                             {.stop = interrupt.token(), .notice = [](const std::string& notice) { say(notice); }});
+        }
+    } catch (const std::exception& e) {
+        say(e.what());
+        return fail(outputs->undo());  // what the run had written, put back
+    }
+    outputs->keep();
     return 0;
 }
 

@@ -54,6 +54,9 @@ std::string settingsFolderFor(const Options& options, const std::string& executa
 // is none, 1 with the list or when a file cannot be read.
 int runCheck(const Options& options, const std::string& executablePath, std::ostream& out);
 
+// "kanrobe: MESSAGE" on standard error, the user's bytes in it shown escaped.
+void say(const std::string& message);
+
 // The headless run; returns the process exit code. Every failure is printed
 // to standard error and ends the run with 1 before the next file is written.
 int runHeadless(const Options& options, const std::string& executablePath);

@@ -24,7 +24,8 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
     try {
         options = parse({arguments.begin() + 1, arguments.end()});
     } catch (const std::invalid_argument& e) {
-        std::cerr << "kanrobe: " << e.what() << '\n' << kUsage;
+        say(e.what());
+        std::cerr << kUsage;
         return 2;
     }
     const std::string executable = platform::executablePath(argv[0]);
@@ -37,7 +38,7 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
 int execWindowProgram(int argc, char** argv) {
     const std::string window = platform::utf8Path(windowProgramFor(executablePath(argv)));
     const std::error_code error = platform::runInstead(window, platform::programArguments(argc, argv));
-    std::cerr << "kanrobe: cannot start the window program " << window << ": " << error.message() << '\n';
+    say("cannot start the window program " + window + ": " + error.message());
     return 1;
 }
 

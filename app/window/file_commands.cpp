@@ -319,7 +319,8 @@ bool FileCommands::changedOnDiskAnswer(bool& saveElsewhere) {
 }
 
 // Writes the project file and its dated backup as if `chosenPath` had been
-// chosen in the save dialog.
+// chosen in the save dialog: both or neither, so that the job counts as
+// saved exactly when it is.
 bool FileCommands::writeTo(const std::string& chosenPath) {
     const files::SavePaths paths = files::savePaths(form_, chosenPath);
     // Another window's job is not written over: its holder would lose the changes.
@@ -331,15 +332,10 @@ bool FileCommands::writeTo(const std::string& chosenPath) {
     try {
         files::saveProjectAs(form_, chosenPath);
     } catch (const std::exception& e) {
-        // The message names the file that failed; when only the backup did,
-        // the job is saved in its project file all the same.
         const auto* file = dynamic_cast<const files::FileError*>(&e);
-        const bool backupOnly = file && file->path() == paths.backupPath;
-        showError(window_,
-                  QString(text::kCannotSave).arg(fileNameOf(backupOnly ? paths.backupPath : paths.mainPath)) + "\n" +
-                      writeFailureText(e),
-                  e);
-        if (!backupOnly) return false;
+        const std::string& failed = file && !file->path().empty() ? file->path() : paths.mainPath;
+        showError(window_, QString(text::kCannotSave).arg(fileNameOf(failed)) + "\n" + writeFailureText(e), e);
+        return false;
     }
     adopt(paths.mainPath);
     recovery_->discard();

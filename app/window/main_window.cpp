@@ -92,7 +92,10 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     setFont(style::windowFont());  // also where the program has not set it for the whole application
     binding_ = std::make_unique<FormBinding>(*form_);
     files_ = std::make_unique<FileCommands>(*form_, this, qt(settingsFolder) + kWindowSettingsFile);
-    pdf_ = std::make_unique<PdfCommand>(*form_, this);
+    // Through the opener the window has at the time (tests put in their own).
+    pdf_ = std::make_unique<PdfCommand>(*form_, this, [this](const QString& path, std::function<void()> nothingOpened) {
+        opener_(path, std::move(nothingOpened));
+    });
 
     setAutoFillBackground(true);
     QPalette sky = palette();

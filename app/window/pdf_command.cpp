@@ -1,6 +1,5 @@
 #include "app/window/pdf_command.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -8,7 +7,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QThread>
-#include <QUrl>
 #include <exception>
 #include <optional>
 #include <stop_token>
@@ -17,6 +15,7 @@
 #include "app/window/output_name.h"
 #include "app/window/qt_text.h"
 #include "app/window/window_texts.h"
+#include "app/window/workbook_viewer.h"
 #include "export/export_run.h"
 #include "platform/interrupt_stop.h"
 #include "platform/libreoffice.h"
@@ -123,9 +122,7 @@ void PdfCommand::exportTo(const QString& pdfPath) {
         if (const auto text = failureText(error, pdfPath)) showError(window_, *text, error);
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pdfPath)))
-        showInformation(window_, QStringLiteral("PDFを保存しました。表示できるソフトが見つかりませんでした。\n") +
-                                     QDir::toNativeSeparators(pdfPath));
+    openSaved(pdfPath, text::kPdfNotOpened, window_, opener_);
 }
 
 }  // namespace krb::window

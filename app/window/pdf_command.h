@@ -1,10 +1,12 @@
 // The PDF command of the window (File menu and the button beside エクセル変換):
 // the export run, then the workbook printed to a PDF by LibreOffice while a
-// progress dialog shows, then the PDF opened in the desktop's viewer.
+// progress dialog shows, then the PDF opened in the desktop's viewer (or,
+// when nothing opens it, where it was saved).
 #pragma once
 
 #include <QString>
 
+#include "app/window/workbook_viewer.h"
 #include "inputs/form.h"
 
 class QWidget;
@@ -13,7 +15,9 @@ namespace krb::window {
 
 class PdfCommand {
 public:
-    PdfCommand(Form& form, QWidget* window) : form_(form), window_(window) {}
+    // `opener` opens the PDF once it is written (desktopOpener()).
+    PdfCommand(Form& form, QWidget* window, FileOpener opener)
+        : form_(form), window_(window), opener_(std::move(opener)) {}
 
     // Asks where the PDF goes, then exports to it.
     void run();
@@ -27,6 +31,7 @@ public:
 private:
     Form& form_;
     QWidget* window_;
+    FileOpener opener_;
 };
 
 // 施工計画書【job name】.pdf, as the workbook is named.

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QIcon>
+#include <optional>
 
+#include "app/window/display_failure.h"
 #include "app/window/main_window.h"
 #include "app/window/messages.h"
 #include "app/window/window_probe.h"
@@ -12,7 +14,9 @@
 namespace krb {
 
 int runWindow(int argc, char** argv, const WindowOptions& options) {
+    std::optional<window::DisplayFailure> displayFailure(std::in_place);
     QApplication app(argc, argv);
+    displayFailure.reset();
     // The desktop matches the window with its menu entry by this name, and
     // takes the icon the package installs.
     QGuiApplication::setDesktopFileName(KANROBE_APP_ID);

@@ -96,6 +96,9 @@ inline constexpr const char* kNoChapterTicked =
 inline constexpr const char* kWorkbookNotOpened =
     "ブックを保存しましたが、開くプログラムが見つかりませんでした。\n"
     "表計算ソフト (LibreOffice Calc など) で次のファイルを開いてください。\n\n%1";
+inline constexpr const char* kPdfNotOpened =
+    "PDFを保存しましたが、表示できるソフトが見つかりませんでした。\n"
+    "PDFを表示できるソフトで次のファイルを開いてください。\n\n%1";
 inline constexpr const char* kOpenFolder = "フォルダーを開く";
 inline constexpr const char* kAboutText =
     "<b>Kanrobe 【Ver1.00】</b><br>施工計画書 作成支援<br><br>バージョン %1<br>%2<br>Qt %3";

@@ -26,9 +26,9 @@ namespace {
 // that late is that program's, not a failure to open.
 constexpr qint64 kOpeningTimeMs = 15000;
 
-void tellWhereTheWorkbookIs(QWidget* parent, const QString& path, const FileOpener& opener) {
-    QMessageBox box(QMessageBox::Information, text::kWindowCaption,
-                    QString(text::kWorkbookNotOpened).arg(QDir::toNativeSeparators(path)), QMessageBox::Ok, parent);
+void tellWhereItIs(QWidget* parent, const QString& path, const QString& notOpened, const FileOpener& opener) {
+    QMessageBox box(QMessageBox::Information, text::kWindowCaption, notOpened.arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Ok, parent);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPushButton* folder = box.addButton(text::kOpenFolder, QMessageBox::ActionRole);
     box.exec();
@@ -84,8 +84,14 @@ bool saveAndOpenWorkbook(sheet::Workbook& workbook, const QString& path, QWidget
         showError(parent, QString(text::kCannotSave).arg(QFileInfo(path).fileName()) + "\n" + writeFailureText(e), e);
         return false;
     }
-    opener(path, [parent = QPointer<QWidget>(parent), path, opener] { tellWhereTheWorkbookIs(parent, path, opener); });
+    openSaved(path, text::kWorkbookNotOpened, parent, opener);
     return true;
+}
+
+void openSaved(const QString& path, const QString& notOpened, QWidget* parent, const FileOpener& opener) {
+    opener(path, [parent = QPointer<QWidget>(parent), path, notOpened, opener] {
+        tellWhereItIs(parent, path, notOpened, opener);
+    });
 }
 
 }  // namespace krb::window

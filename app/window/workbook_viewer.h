@@ -27,4 +27,8 @@ SaveQuestion workbookSaveQuestion(const QString& folder, const std::string& jobN
 // button that opens its folder. Returns whether the workbook was saved.
 bool saveAndOpenWorkbook(sheet::Workbook& workbook, const QString& path, QWidget* parent, const FileOpener& opener);
 
+// Opens a file just saved; when no program opens it, `notOpened` (%1 the
+// path) says where it is, with a button that opens its folder.
+void openSaved(const QString& path, const QString& notOpened, QWidget* parent, const FileOpener& opener);
+
 }  // namespace krb::window

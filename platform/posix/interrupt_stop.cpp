@@ -13,7 +13,7 @@ namespace krb::platform {
 
 namespace {
 
-constexpr std::array kInterrupts{SIGINT, SIGTERM, SIGHUP};
+constexpr std::array kInterrupts{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // The handler may run on any thread at any moment: it only notes the signal
 // and wakes the waiter (sem_post is safe in a handler; a stop request is not).

@@ -21,7 +21,7 @@ std::system_error systemError(int error) { return std::system_error(error, std::
 //
 // The handler only reads what is set while the signals are blocked.
 
-constexpr std::array kCleanupSignals{SIGINT, SIGTERM, SIGHUP};
+constexpr std::array kCleanupSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 struct CleanupSlot {
     volatile std::sig_atomic_t used = 0;

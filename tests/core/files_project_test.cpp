@@ -9,13 +9,16 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "files/backup_name.h"
 #include "files/project_file.h"
 #include "files/text_codec.h"
 #include "files/utf.h"
@@ -567,8 +570,11 @@ TEST(SavePaths, ExtensionIsTheLastThreeCharactersExactly) {
         {"/jobs/abc", "/jobs/abc.kpl", "/jobs/abc", "/jobs/abc[2024715].bak"},
         {"/jobs/abc.kpl", "/jobs/abc.kpl", "/jobs/abc", "/jobs/abc[2024715].bak"},
         {"/jobs/abc.KPL", "/jobs/abc.KPL.kpl", "/jobs/abc.KPL", "/jobs/abc.KPL[2024715].bak"},
-        {"/jobs/abckpl", "/jobs/abckpl", "/jobs/ab", "/jobs/ab[2024715].bak"},
-        {"/jobs/工事kpl", "/jobs/工事kpl", "/jobs/工", "/jobs/工[2024715].bak"},  // characters, not bytes
+        // Ending in kpl is the extension, but only a real ".kpl" leaves the backup's name.
+        {"/jobs/abckpl", "/jobs/abckpl", "/jobs/abckpl", "/jobs/abckpl[2024715].bak"},
+        {"/jobs/工事kpl", "/jobs/工事kpl", "/jobs/工事kpl", "/jobs/工事kpl[2024715].bak"},
+        {"/jobs/sub/kpl", "/jobs/sub/kpl", "/jobs/sub/kpl", "/jobs/sub/kpl[2024715].bak"},
+        {"/jobs/sub/.kpl", "/jobs/sub/.kpl", "/jobs/sub/", "/jobs/sub/[2024715].bak"},
     };
     for (const auto& c : cases) {
         const SavePaths paths = savePaths(form, c.chosen);
@@ -576,6 +582,52 @@ TEST(SavePaths, ExtensionIsTheLastThreeCharactersExactly) {
         EXPECT_EQ(paths.fileName, c.fileName);
         EXPECT_EQ(paths.backupPath, c.backupPath);
     }
+}
+
+TEST(SavePaths, BackupDateIsOneDayOrASafeName) {
+    const struct {
+        std::string year, month, day, date;
+    } cases[] = {
+        {"2024", "7", "15", "2024715"},  // a name no other day has stays as it was
+        {"2024", "12", "18", "20241218"},
+        {"2024", "1", "11", "20240111"},  // 2024111 would be 1/11 and 11/1
+        {"2024", "11", "1", "20241101"},
+        {"2024", "1", "05", "20240105"},  // 202410 5 would be 10/5 too
+        {"2024", "01", "11", "20240111"},  // the same day, the same name
+        {"2026/12/18", "12", "18", "2026%2F12%2F181218"},  // the whole date in the year
+        {"../x", "", "", "%2E%2E%2Fx"},
+        {"/../../../escaped", "", "", "%2F%2E%2E%2F%2E%2E%2F%2E%2E%2Fescaped"},
+        {"a\\b", "", "", "a%5Cb"},
+        {"x:y", "", "", "x%3Ay"},
+        {"*?\"<>|", "", "", "%2A%3F%22%3C%3E%7C"},
+        {"100%", "", "", "100%25"},
+        {"\x1b]0;t\a", "", "", "%1B%5D0%3Bt%07"},
+        {"CON", "", "", "CON"},  // job[CON].bak names no device
+        {"令和6年", "7", "15", "令和6年715"},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(backupDate(c.year, c.month, c.day), c.date) << c.year;
+
+    // A long text fits, and two that differ only at their ends still differ.
+    const std::string longText(300, 'x');
+    const std::string cut = backupDate(longText, "", ""), other = backupDate(longText + "y", "", "");
+    EXPECT_LE(cut.size(), 64u);
+    EXPECT_NE(cut, other);
+    EXPECT_LE(backupDate(std::string(100, '/'), "", "").size(), 64u);
+    EXPECT_NE(backupDate(std::string(100, '/'), "", "").find('~'), std::string::npos);
+}
+
+TEST(SavePaths, EveryDateOfAYearHasABackupOfItsOwn) {
+    std::set<std::string> names;
+    for (unsigned month = 1; month <= 12; ++month) {
+        for (unsigned day = 1; day <= 31; ++day) {
+            if (!std::chrono::year_month_day(std::chrono::year(2024), std::chrono::month(month), std::chrono::day(day)).ok())
+                continue;
+            const bool unique = names.insert(backupDate("2024", std::to_string(month), std::to_string(day))).second;
+            EXPECT_TRUE(unique) << month << "/" << day;
+        }
+    }
+    EXPECT_EQ(names.size(), 366u);
 }
 
 TEST(SavePaths, DialogHelpers) {
@@ -631,19 +683,29 @@ TEST(SaveProject, FailedMainFileWritesNoBackup) {
     EXPECT_EQ(readBytes(dir / "plain"), "not a folder");
 }
 
-TEST(SaveProject, FailedBackupKeepsTheWrittenMainFile) {
+// The backup is checked before the project file is written: a save that
+// cannot make it leaves the old project file and FileName as they were.
+TEST(SaveProject, BackupThatCannotBeWrittenChangesNothing) {
     TempDir dir;
     Form form;
     setDocumentDate(form);  // 2024, 7, 15
+    writeBytes(dir / "abc.kpl", "old");
+    writeBytes(dir / (std::string(245, 'n') + ".kpl"), "old long");
     fs::create_directory(dir / "abc[2024715].bak");
-    try {
-        saveProjectAs(form, dir / "abc");
-        ADD_FAILURE() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_NE(std::string(e.what()).find("abc[2024715].bak"), std::string::npos) << e.what();
+    const std::string longName = dir / std::string(245, 'n');  // its backup's name is over 255 bytes
+    for (const std::string& chosen : {dir / "abc", longName}) {
+        form.FileName = "before";
+        try {
+            saveProjectAs(form, chosen);
+            ADD_FAILURE() << "no error for " << chosen;
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("].bak"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(form.FileName, "before");
     }
-    EXPECT_EQ(readBytes(dir / "abc.kpl"), encodeLines(projectLines(form)));
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"abc.kpl", "abc[2024715].bak"}));
+    EXPECT_EQ(readBytes(dir / "abc.kpl"), "old");
+    EXPECT_EQ(readBytes(dir / (std::string(245, 'n') + ".kpl")), "old long");
+    EXPECT_EQ(dir.entries().size(), 3u);
 }
 
 TEST(SaveProject, WriteFailingHalfwayLeavesTheOldFileIntact) {

@@ -179,7 +179,7 @@ std::atomic<int> handled{0};
 extern "C" void recordSignal(int signal) { handled = signal; }
 
 TEST(InterruptStop, AnInterruptBecomesAStopAndIsPassedOnAfterwards) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(::strsignal(signal));
         handled = 0;
         std::signal(signal, recordSignal);

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/output_set.h"
 #include "storage/replace_file.h"
 #include "storage/same_file.h"
 
@@ -241,6 +242,7 @@ TEST_F(StorageTest, InterruptedWriteLeavesNoTemporaryFile) {
         {SIGTERM, SIG_DFL, true, false},
         {SIGINT, SIG_DFL, true, false},
         {SIGHUP, SIG_DFL, true, false},
+        {SIGQUIT, SIG_DFL, true, false},
         {SIGTERM, exitSeven, false, false},
         {SIGHUP, SIG_IGN, false, true},
     };
@@ -305,6 +307,74 @@ TEST_F(StorageTest, FullDiskSaysSoAndLeavesTheOldFile) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == kNoNamespace) GTEST_SKIP() << "no mount namespace here";
     EXPECT_EQ(report, "Cannot write " + disk + "/out.xlsx: No space left on device|old|out.xlsx");
 #endif
+}
+
+}  // namespace
+}  // namespace krb::storage
+
+// ---- a run's outputs, all or none
+
+namespace krb::storage {
+namespace {
+
+TEST_F(StorageTest, OutputsAreCheckedBeforeAnyIsWritten) {
+    write("job.kpl", "old");
+    fs::create_directory(path("folder"));
+    const struct {
+        std::vector<RunFile> outputs, inputs;
+        std::string said;
+    } cases[] = {
+        {{{"the workbook", path("out.xlsx")}, {"the PDF", path("folder")}}, {}, "it is a folder"},
+        {{{"the workbook", path("out.xlsx")}}, {{"the project file being read", path("./job.kpl")}}, ""},
+        {{{"the workbook", path("job.kpl")}}, {{"the project file being read", path("./job.kpl")}},
+         "the workbook (" + path("job.kpl") + ") would replace the project file being read"},
+        {{{"the workbook", path("a.xlsx")}, {"the PDF", path("./a.xlsx")}}, {}, "the PDF"},
+        {{{"the PDF", path("missing/a.pdf")}}, {}, "missing/a.pdf"},
+        {{{"the settings", path("missing/krb.ini"), true}}, {}, ""},  // its writer makes the folder
+    };
+    for (const auto& c : cases) {
+        try {
+            OutputSet outputs(c.outputs, c.inputs);
+            EXPECT_EQ(c.said, "") << "no error";
+            outputs.keep();
+        } catch (const FileError& e) {
+            EXPECT_NE(c.said, "") << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(bytesOf("job.kpl"), "old");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"folder", "job.kpl"}));
+}
+
+// A failure part way puts back the files replaced and removes those made,
+// whether the run undoes or just ends; a kept run keeps them.
+TEST_F(StorageTest, AFailedRunPutsBackWhatItWrote) {
+    for (const bool undoes : {true, false}) {
+        write("job.kpl", "old job");
+        {
+            OutputSet outputs({{"the project file", path("job.kpl")}, {"the backup", path("job[2024715].bak")},
+                               {"the workbook", path("out.xlsx")}});
+            replaceFile(path("job.kpl"), "new job");
+            replaceFile(path("job[2024715].bak"), "new job");
+            if (undoes) {
+                const std::string said = outputs.undo();
+                EXPECT_EQ(said, "removed what the run had made: the backup (" + path("job[2024715].bak") +
+                                    "); put back as it was: the project file (" + path("job.kpl") + ")");
+            }
+        }
+        EXPECT_EQ(bytesOf("job.kpl"), "old job");
+        EXPECT_EQ(entries(), std::vector<std::string>{"job.kpl"});
+    }
+    {
+        OutputSet outputs({{"the project file", path("job.kpl")}});
+        EXPECT_EQ(outputs.undo(), "nothing was written");
+    }
+    {
+        OutputSet outputs({{"the project file", path("job.kpl")}});
+        replaceFile(path("job.kpl"), "new job");
+        outputs.keep();
+    }
+    EXPECT_EQ(bytesOf("job.kpl"), "new job");
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ TEST(WorkbookTypedValue, ReadsEntriesAsAJapaneseSpreadsheetDoes) {
         {"2020/5/1", K::Number, 43952, "yyyy/m/d"},
         {"2020-5-1", K::Number, 43952, "yyyy/m/d"},
         {"2020/05/01", K::Number, 43952, "yyyy/m/d"},
+        {"1900/1/1", K::Number, 1, "yyyy/m/d"},
+        {"1900/3/1", K::Number, 61, "yyyy/m/d"},
         {"2020/5", K::Number, 43952, "yyyy\"年\"m\"月\""},
         {"2020年5月1日", K::Number, 43952, "yyyy\"年\"m\"月\"d\"日\""},
         {"2020年5月", K::Number, 43952, "yyyy\"年\"m\"月\""},
@@ -91,6 +93,7 @@ TEST(WorkbookTypedValue, ReadsEntriesAsAJapaneseSpreadsheetDoes) {
         {"20/5/1", K::Text, 0, ""},
         {"2020/5/1/2", K::Text, 0, ""},
         {"1899/12/31", K::Text, 0, ""},
+        {"1900/2/29", K::Text, 0, ""},  // the spreadsheet's serial 60 is no day of the calendar
         {"2020年", K::Text, 0, ""},
         {"2020年5月1日着工", K::Text, 0, ""},
         {"2020年2月30日", K::Text, 0, ""},
@@ -188,15 +191,28 @@ TEST(WorkbookTypedValue, ReadsValuesTypedTheJapaneseWay) {
     expectReadAsTyped(cases);
 }
 
-TEST(WorkbookDates, SerialScaleStartsAt18991230) {
-    EXPECT_EQ(dateSerial(1899, 12, 30), 0.0);
-    EXPECT_EQ(dateSerial(1900, 3, 1), 61.0);
-    EXPECT_EQ(dateSerial(2024, 2, 29), 45351.0);
+TEST(WorkbookDates, SerialScaleIsTheSpreadsheets1900System) {
+    struct Case {
+        int year, month, day;
+        double serial;
+    };
+    const Case cases[] = {
+        {1900, 1, 1, 1}, {1900, 2, 28, 59}, {1900, 3, 1, 61}, {2024, 2, 29, 45351},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serial);
+        EXPECT_EQ(dateSerial(c.year, c.month, c.day), c.serial);
+        auto d = serialDate(c.serial);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->year * 10000 + d->month * 100 + d->day, c.year * 10000 + c.month * 100 + c.day);
+    }
+    // Serial 60 is the spreadsheet's 1900/2/29; no calendar date maps to it.
+    auto leap = serialDate(60);
+    ASSERT_TRUE(leap);
+    EXPECT_EQ(leap->month * 100 + leap->day, 229);
+    EXPECT_FALSE(dateSerial(1900, 2, 29));
     EXPECT_FALSE(dateSerial(2023, 2, 29));
-    EXPECT_FALSE(dateSerial(1899, 12, 29));
-    auto d = serialDate(45351);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(d->year * 10000 + d->month * 100 + d->day, 20240229);
+    EXPECT_FALSE(dateSerial(1899, 12, 31));
     EXPECT_EQ(serialWeekday(43952), 5);  // 2020/5/1 was a Friday
     EXPECT_EQ(serialWeekday(0), 6);      // day 0 a Saturday
 }

@@ -362,6 +362,25 @@ private slots:
         QVERIFY(files.unsaved());
     }
 
+    // The backup is checked before the project file is written: a save that
+    // cannot make it writes nothing, says which file, and the job stays unsaved.
+    void aBackupThatCannotBeMadeSavesNothing() {
+        Form form;
+        setDocumentDate(form);  // 2024, 7, 15
+        auto files = commands(form);
+        writeProject("job.kpl", "本社ビル");
+        openThroughTheDialog(files, "job.kpl");
+        const std::string before = krb::files::readWholeFile(path("job.kpl"));
+        QVERIFY(QDir(dir_->path()).mkdir("job[2024715].bak"));
+        form.setText("Edit59", "札幌市");
+        QString said, details;
+        DialogScript script({acknowledge(said, details)});
+        QVERIFY(!files.save());
+        QVERIFY2(said.startsWith(QString(text::kCannotSave).arg("job[2024715].bak")), qPrintable(said));
+        QCOMPARE(krb::files::readWholeFile(path("job.kpl")), before);
+        QVERIFY(files.unsaved());
+    }
+
     // The settings folder cannot be made where a file has its name.
     void savingSettingsWhereAFileStandsInTheWaySaysWhy() {
         krb::files::replaceWholeFile(path("taken"), "a file");

@@ -5,6 +5,7 @@
 // mapping in the opener's environment. The opener is replaced by a recorder,
 // so no real program starts.
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "app/window/desktop_opener.h"
 #include "app/window/pdf_command.h"
 #include "app/window/window_texts.h"
+#include "app/window/workbook_viewer.h"
 #include "export/export_run.h"
 #include "files/whole_file.h"
 
@@ -115,6 +117,13 @@ private slots:
         QDesktopServices::unsetUrlHandler("file");
         qputenv("PATH", path_);
     }
+    // The PDF command with an opener that notes what it is given.
+    krb::window::PdfCommand pdfCommand(krb::Form& form) {
+        return {form, &window_, [this](const QString& path, std::function<void()>) {
+                    opener_.urls << QUrl::fromLocalFile(path);
+                }};
+    }
+
     void init() {
         opener_.urls.clear();
         opener_.fontconfig.clear();
@@ -129,11 +138,37 @@ private slots:
             if (auto* progress = qobject_cast<QProgressDialog*>(modal))
                 shown = progress->labelText(), caption = progress->windowTitle();
         });
-        krb::window::PdfCommand(form_, &window_).exportTo(target);
+        pdfCommand(form_).exportTo(target);
         QCOMPARE(shown, QStringLiteral("PDFに変換しています。しばらくお待ちください。"));
         QCOMPARE(caption, QStringLiteral("PDF変換"));
         QCOMPARE(contents(target), QByteArray("%PDF-1.4 printed\n"));
         QCOMPARE(opener_.urls, QList<QUrl>{QUrl::fromLocalFile(target)});
+    }
+
+    // The desktop's opener (xdg-open) fails after the PDF is written: the
+    // user is told where it is and offered its folder.
+    void whenNothingOpensThePdfItsPlaceIsTold() {
+        installSoffice(dir_.path(), "0");
+        krb::files::replaceWholeFile(dir_.filePath("xdg-open").toStdString(), "#!/bin/sh\nexit 3\n");
+        QFile::setPermissions(dir_.filePath("xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", (dir_.path() + ":/usr/bin:/bin").toLocal8Bit());
+        const QString target = dir_.filePath("unopened.pdf");
+        QString message;
+        QStringList buttons;
+        ModalWatch watch([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            message = box->text();
+            for (QAbstractButton* button : box->buttons()) buttons << button->text();
+            box->accept();
+        });
+        krb::window::PdfCommand(form_, &window_, krb::window::desktopOpener()).exportTo(target);
+        QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 10000);
+        QCOMPARE(contents(target), QByteArray("%PDF-1.4 printed\n"));
+        QVERIFY2(message.contains(target), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("PDFを保存しましたが")), qPrintable(message));
+        QVERIFY(buttons.contains(QStringLiteral("フォルダーを開く")));
+        QFile::remove(dir_.filePath("xdg-open"));
     }
 
     void aStopFromTheProgressDialogKeepsTheOldPdf() {
@@ -149,7 +184,7 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        krb::window::PdfCommand(form_, &window_).exportTo(target);
+        pdfCommand(form_).exportTo(target);
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(boxes, 0);  // the user stopped it: nothing to tell
         QCOMPARE(contents(target), QByteArray("%PDF-1.4 old"));
@@ -164,7 +199,7 @@ private slots:
             else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
         });
         const QString target = dir_.filePath("none.pdf");
-        krb::window::PdfCommand(form_, &window_).exportTo(target);
+        pdfCommand(form_).exportTo(target);
         QVERIFY2(message.contains("libreoffice-calc-nogui"), qPrintable(message));
         QVERIFY(!QFile::exists(target));
         QVERIFY(opener_.urls.isEmpty());
@@ -182,7 +217,7 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        krb::window::PdfCommand(form_, &window_).exportTo(dir_.filePath("missing/plan.pdf"));
+        pdfCommand(form_).exportTo(dir_.filePath("missing/plan.pdf"));
         QVERIFY(clock.elapsed() < 5000);
         QCOMPARE(message, QString(krb::window::text::kCannotSave).arg("plan.pdf") + "\n" +
                               QString(krb::window::text::kCause).arg("フォルダーがありません"));
@@ -209,7 +244,7 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text(), box->accept();
         });
         const QString target = dir_.filePath("failed.pdf");
-        krb::window::PdfCommand(form, &window_).exportTo(target);
+        pdfCommand(form).exportTo(target);
         QCOMPARE(message.section('\n', 0, 0), QString::fromUtf8(krb::kExportFailedMessage.data()));
         QVERIFY2(message.contains("ComboBox10"), qPrintable(message));
         QVERIFY(!QFile::exists(target));
@@ -231,7 +266,7 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        krb::window::PdfCommand(form_, &window_).exportTo(target);
+        pdfCommand(form_).exportTo(target);
         std::signal(SIGTERM, SIG_DFL);
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(int(passedOn), SIGTERM);
@@ -256,7 +291,7 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        krb::window::PdfCommand(form_, &window_).exportTo(target);
+        pdfCommand(form_).exportTo(target);
         QVERIFY(clock.elapsed() < 10000);
         QVERIFY(sofficeEnded(dir_.path()));
         QCOMPARE(QDir(dir_.path()).entryList({"kanrobe-*"}, QDir::Dirs), QStringList());

@@ -1,8 +1,11 @@
 """Reads the engine's sample workbook back with openpyxl, an independent reader."""
 
+import datetime
 import os
+import re
 import tempfile
 import unittest
+import zipfile
 
 import openpyxl
 
@@ -66,6 +69,20 @@ class ValuesTest(unittest.TestCase):
                 self.assertEqual(as_serial(c.value), value)
                 self.assertEqual(c.data_type, data_type)
                 self.assertEqual(c.number_format, number_format)
+
+    def test_early_1900_dates_count_as_the_spreadsheet_counts(self):
+        with zipfile.ZipFile(PATH) as package:
+            xml = package.read("xl/worksheets/sheet1.xml").decode()
+        cases = [  # cell, serial in the file, date openpyxl reads
+            ("A11", "1", datetime.datetime(1900, 1, 1)),
+            ("A12", "59", datetime.datetime(1900, 2, 28)),
+            ("A13", "61", datetime.datetime(1900, 3, 1)),
+        ]
+        for cell, serial, date in cases:
+            with self.subTest(cell=cell):
+                self.assertRegex(xml, r'<c r="%s"[^>]*><v>%s</v>' % (cell, serial))
+                self.assertEqual(sheet()[cell].value, date)
+        self.assertEqual(sheet()["A14"].value, "1900/2/29")  # no such day: kept as typed
 
     def test_formulas_keep_their_text_and_cached_values(self):
         ws, cached = sheet(), VALUES.worksheets[0]

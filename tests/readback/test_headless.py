@@ -44,6 +44,28 @@ class HeadlessRun(unittest.TestCase):
                     self.assertEqual(done.stdout, "")
             self.assertEqual(os.listdir(workdir), [])
 
+    def test_a_window_run_whose_display_cannot_be_reached_says_so(self):
+        """Qt would abort (exit 134) advising to reinstall."""
+        free = next(n for n in range(99, 200) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
+        bare = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        cases = [  # the environment, what the line quotes
+            ({"DISPLAY": ":%d" % free}, ":%d" % free),
+            ({"DISPLAY": "garbage"}, "garbage"),
+            ({"DISPLAY": "\x1b]0;title\x07"}, "\\x1b]0;title\\x07"),
+            ({"WAYLAND_DISPLAY": "no-compositor-here"}, "wayland"),
+            ({"QT_QPA_PLATFORM": "no-such-platform"}, "no-such-platform"),
+        ]
+        with tempfile.TemporaryDirectory() as workdir:
+            for variables, quoted in cases:
+                with self.subTest(variables=variables):
+                    done = subprocess.run([KANROBE, "--settings-dir", workdir, "job.kpl"], capture_output=True,
+                                          text=True, timeout=60, env=dict(bare, **variables), cwd=workdir)
+                    self.assertEqual(done.returncode, 1, done.stderr)
+                    self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+                    self.assertTrue(done.stderr.startswith("kanrobe: no display"), done.stderr)
+                    self.assertIn(quoted, done.stderr)
+                    self.assertNotIn("\x1b", done.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()

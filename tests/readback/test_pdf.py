@@ -201,7 +201,7 @@ class PdfCommand(unittest.TestCase):
         """The real LibreOffice, interrupted once it has made its socket in /tmp
         (the one entry it makes there; everything else goes to TMPDIR)."""
         self.write_old_pdf()
-        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
             with self.subTest(signal.Signals(sig).name):
                 running = self.kanrobe("--pdf", self.pdf, run=subprocess.Popen)
                 socket, deadline = None, time.time() + 60
