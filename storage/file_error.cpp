@@ -9,8 +9,9 @@ FileError cannotWrite(const std::string& path, int error) {
                      std::error_code(error, std::generic_category()));
 }
 
-FileError cannotWrite(const std::string& path, const std::string& reason) {
-    return FileError("Cannot write " + path + ": " + reason, path);
+FileError cannotWrite(const std::string& path, const std::string& reason, int error) {
+    return FileError("Cannot write " + path + ": " + reason, path,
+                     error ? std::error_code(error, std::generic_category()) : std::error_code());
 }
 
 }  // namespace krb::storage

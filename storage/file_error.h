@@ -27,6 +27,7 @@ private:
 // "Cannot write PATH: REASON", the reason being the system's text for an
 // errno value ("No space left on device") or a text of its own.
 FileError cannotWrite(const std::string& path, int error);
-FileError cannotWrite(const std::string& path, const std::string& reason);
+// A reason in words of its own, with the errno value it comes nearest, if any.
+FileError cannotWrite(const std::string& path, const std::string& reason, int error = 0);
 
 }  // namespace krb::storage

@@ -35,7 +35,7 @@ std::string checkedTarget(const std::string& path) {
                                   : path + " (a link to " + platform::utf8Path(resolved) + ")";
     std::error_code ec;
     const fs::file_status status = fs::status(resolved, ec);
-    if (fs::is_directory(status)) throw cannotWrite(named, "it is a folder");
+    if (fs::is_directory(status)) throw cannotWrite(named, "it is a folder", EISDIR);
     if (fs::exists(status) && !fs::is_regular_file(status)) throw cannotWrite(named, "it is not a regular file");
     if (ec && ec != std::errc::no_such_file_or_directory) throw cannotWrite(named, ec.value());
     const fs::path folder = resolved.has_parent_path() ? resolved.parent_path() : fs::path(".");

@@ -127,12 +127,15 @@ bool asksForHelp(const std::vector<std::string>& args) {
     return false;
 }
 
-// The files the run reads: an output may not replace them. The settings
-// file is one unless --save-settings writes it.
+// The settings file is read, and is written again by --save-settings: an
+// input to every other output either way.
+storage::RunFile settingsInUse(const Form& form) { return {"the settings file in use", files::settingsPath(form), true}; }
+
+// The files the run reads: an output may not replace them.
 std::vector<storage::RunFile> runInputs(const Options& options, const Form& form) {
     std::vector<storage::RunFile> inputs;
     if (!options.projectFile.empty()) inputs.push_back({"the project file being read", options.projectFile});
-    if (!options.saveSettings) inputs.push_back({"the settings file in use", files::settingsPath(form)});
+    if (!options.saveSettings) inputs.push_back(settingsInUse(form));
     return inputs;
 }
 
@@ -141,7 +144,7 @@ std::vector<storage::RunFile> runOutputs(const Options& options, const Form& for
                                          const std::optional<files::SavePaths>& save) {
     std::vector<storage::RunFile> outputs;
     if (save) outputs = files::saveTargets(*save, " of --save-as");
-    if (options.saveSettings) outputs.push_back({"the settings file of --save-settings", files::settingsPath(form), true});
+    if (options.saveSettings) outputs.push_back(settingsInUse(form));
     if (!options.exportPath.empty()) outputs.push_back({"the workbook of --export", options.exportPath});
     if (!options.pdfPath.empty()) outputs.push_back({"the PDF of --pdf", options.pdfPath});
     return outputs;

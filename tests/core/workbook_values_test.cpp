@@ -156,7 +156,7 @@ TEST(WorkbookTypedValue, ReadsValuesTypedTheJapaneseWay) {
         {"昭和元年12月25日", K::Number, 9856, kKanji},
         {"大正元年7月30日", K::Number, 4595, kKanji},
         {"M45.7.29", K::Number, 4594, "yyyy/m/d"},
-        {"明治33年1月1日", K::Number, 2, kKanji},
+        {"明治33年1月1日", K::Number, 1, kKanji},  // 1900/1/1, the first day of the scale
         // texts, exactly as typed
         {"２５００㎡", K::Text, 0, ""},
         {"第２期", K::Text, 0, ""},

@@ -107,6 +107,13 @@ class PdfCommandTest : public QObject {
     krb::Form form_;
     QWidget window_;
 
+    // The PDF command with an opener that notes what it is given.
+    krb::window::PdfCommand pdfCommand(krb::Form& form) {
+        return {form, &window_, [this](const QString& path, std::function<void()>) {
+                    opener_.urls << QUrl::fromLocalFile(path);
+                }};
+    }
+
 private slots:
     void initTestCase() {
         QDesktopServices::setUrlHandler("file", &opener_, "open");
@@ -117,13 +124,6 @@ private slots:
         QDesktopServices::unsetUrlHandler("file");
         qputenv("PATH", path_);
     }
-    // The PDF command with an opener that notes what it is given.
-    krb::window::PdfCommand pdfCommand(krb::Form& form) {
-        return {form, &window_, [this](const QString& path, std::function<void()>) {
-                    opener_.urls << QUrl::fromLocalFile(path);
-                }};
-    }
-
     void init() {
         opener_.urls.clear();
         opener_.fontconfig.clear();

@@ -47,7 +47,7 @@ class CommandLine(unittest.TestCase):
                            "--save-as", os.path.join(self.dir.name, target))
 
         self.assertEqual(save("x", "job").returncode, 0)
-        # The backup's name is taken by a folder: the main file is written, the backup fails.
+        # The backup's name is taken by a folder: found before the main file is written, which stays.
         os.rmdir(self.settings)
         os.remove(os.path.join(self.dir.name, "job[2024715].bak"))
         os.mkdir(os.path.join(self.dir.name, "job[2024715].bak"))
@@ -55,7 +55,7 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn(b"job[2024715].bak", result.stderr)
         with open(os.path.join(self.dir.name, "job.kpl"), "rb") as f:
-            self.assertEqual(f.read().split(b"\r\n")[4], b"y")
+            self.assertEqual(f.read().split(b"\r\n")[4], b"x")
         # A main file whose name is taken by a folder: nothing is written at all.
         os.mkdir(os.path.join(self.dir.name, "taken.kpl"))
         self.assertEqual(save("z", "taken.kpl").returncode, 1)
