@@ -54,8 +54,9 @@ std::string lockPath(const std::string& projectPath) {
 
 std::optional<LockHolder> lockHolder(const std::string& projectPath) {
     const std::string lock = lockPath(projectPath);
+    // A name the system cannot take (too long) has no lock: the write that follows says why it fails.
     std::error_code error;
-    if (!fs::exists(platform::filesystemPath(lock), error) && !error) return std::nullopt;
+    if (!fs::exists(platform::filesystemPath(lock), error) || error) return std::nullopt;
     try {
         return parseLock(readWholeFile(lock));
     } catch (const std::exception&) {
