@@ -1,6 +1,9 @@
 // The window program: Kanrobe's main window, started by `kanrobe` with the
 // command line it was given.
+#include <filesystem>
+
 #include "app/cli/program.h"
+#include "app/cli/program_layout.h"
 #include "app/window/display_failure.h"
 #include "app/window/run_window.h"
 #include "platform/display.h"
@@ -12,8 +15,10 @@ int main(int argc, char** argv) {
             krb::window::sayNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
             return 1;
         }
-        const std::string executable = krb::platform::utf8Path(krb::cli::executablePath(argv));
+        const std::filesystem::path program = krb::cli::executablePath(argv);
+        const std::string executable = krb::platform::utf8Path(program);
         return krb::runWindow(argc, argv,
-                              {options.projectFile, krb::cli::settingsFolderFor(options, executable), executable});
+                              {options.projectFile, krb::cli::settingsFolderFor(options, executable), executable,
+                               krb::platform::utf8Path(krb::cli::guideFor(program))});
     });
 }

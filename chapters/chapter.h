@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "inputs/form.h"
 #include "sheet/sheet.h"
@@ -36,6 +37,10 @@ struct Chapter {
     int sheetIndex = 0;       // index of the chapter sheet in the workbook
     std::string_view title;   // from the chapter table
     ChapterTail tail;         // from the chapter table
+    // The runs its user's texts are kept in and the area its pages print
+    // (chapters::keepTextsOnPage), from its page layout.
+    std::vector<std::string> textRuns = {};
+    std::string printedArea = {};
 
     // number + "." + title: the sheet's name and its heading.
     std::string heading() const { return number + "." + std::string(title); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chapters/chapters.h"
+#include "chapters/kit.h"
 
 namespace krb {
 
@@ -45,6 +46,7 @@ const ChapterRow& chapterRow(std::string_view box) {
 void writeChapter(const ChapterRow& row, Form& form, sheet::Worksheet& sheet, std::string number, int sheetIndex) {
     Chapter chapter{form, sheet, std::move(number), sheetIndex, row.title, row.tail};
     row.writer(chapter);
+    chapters::keepTextsOnPage(chapter);
 }
 
 }  // namespace krb

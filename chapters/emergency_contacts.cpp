@@ -115,7 +115,8 @@ void writeEmergencyContacts(Chapter& chapter) {
                         .rowHeights = {{"A1:A100", 19.5}},
                         .columnBreak = "Z1",
                         .rowBreaks = {"A49", "A97"},
-                        .columns = {{1, 1, 6}, {2, 2, 1}, {3, 3, 2}, {4, 13, 3}, {14, 14, 2}, {15, 25, 3}}});
+                        .columns = {{1, 1, 6}, {2, 2, 1}, {3, 3, 2}, {4, 13, 3}, {14, 14, 2}, {15, 25, 3}},
+                        .textRuns = {"B6:Y6", "E14:L15", "O14:V15"}});  // the site line; the managers' persons
     writeTitle(chapter, "B4");
     writeSiteLine(chapter, "B6");
     writeAccident(chapter.sheet);

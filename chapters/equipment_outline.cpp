@@ -270,8 +270,9 @@ std::string joinLines(const std::vector<std::string>& lines) {
 }
 
 // Each block: its name in 【】 on its first row, its lines in one top-aligned
-// cell over E to I, then one empty row. An empty lines field is laid out as
-// one empty line, so no two blocks' cells ever overlap.
+// cell over E to I that shrinks a line too long for it, then one empty row.
+// An empty lines field is laid out as one empty line, so no two blocks' cells
+// ever overlap.
 void writeTradeBlocks(OutlineSheet& o) {
     for (const TradeBlock& block : tradeBlocks()) {
         if (!o.ticked(block.box)) continue;
@@ -279,6 +280,7 @@ void writeTradeBlocks(OutlineSheet& o) {
         const int height = std::max(int(lines.size()), 1);
         o.write({C("【" + o.text(block.name) + "】")});
         o.mergeDown("E", "I", height);
+        o.sheet().range(o.cell("E"), o.cell("I", height - 1)).setShrinkToFit(true);
         o.write({E(joinLines(lines))});
         o.skipRows(height + 1);
     }
@@ -286,7 +288,16 @@ void writeTradeBlocks(OutlineSheet& o) {
 
 }  // namespace
 
+// Where the user's texts stand: in the installation list each line's text
+// from E, F, G, H or I to the edge (column C holds the fixed headings); in
+// the trade blocks the name over C and D, its lines having their merged cell
+// over E to I already.
+const std::vector<std::string> kInstallationTextRuns = {"E8:J529", "F8:J529", "G8:J529", "H8:J529", "I8:J529"};
+const std::vector<std::string> kTradeBlockTextRuns = {"C8:D529"};
+
 void writeEquipmentOutline(Chapter& chapter) {
+    Form& form = chapter.form;
+    const bool installationList = !form.visible("Panel20");
     // 529 rows prepared, in pages of 48.
     setUpPage(chapter, {.body = "A1:J529",
                         .rowHeights = {{"A1:A529", 16.5}},
@@ -295,10 +306,9 @@ void writeEquipmentOutline(Chapter& chapter) {
                         .rowBreaks = {"A49", "A97", "A145", "A193", "A241", "A289", "A337", "A385", "A433", "A481",
                                       "A529"},
                         .columns = {{1, 1, 6}, {2, 2, 8}, {3, 3, 7}, {4, 4, 9}, {5, 5, 10}, {6, 6, 6}, {7, 9, 8},
-                                    {10, 10, 16}}});
+                                    {10, 10, 16}},
+                        .textRuns = installationList ? kInstallationTextRuns : kTradeBlockTextRuns});
     writeTitle(chapter);
-    Form& form = chapter.form;
-    const bool installationList = !form.visible("Panel20");
     if (installationList) {
         OutlineSheet outline(chapter);
         writeInstallations(outline);

@@ -74,7 +74,8 @@ void writeFilingsToAuthorities(Chapter& chapter) {
                         .formats = {{"G8:G100", HorizontalAlignment::Center},
                                     {"J1:J100", HorizontalAlignment::Center, "yyyy/M/D"}},
                         .columnBreak = "L1",
-                        .columns = {{1, 1, 6}, {2, 6, 8}, {7, 7, 9}, {8, 8, 7}, {9, 9, 8}, {10, 10, 12}, {11, 11, 2}}});
+                        .columns = {{1, 1, 6}, {2, 6, 8}, {7, 7, 9}, {8, 8, 7}, {9, 9, 8}, {10, 10, 12}, {11, 11, 2}},
+                        .textRuns = {"B7:K7", "E8:J100"}});  // the site line; the submitters
     writeTitle(chapter);
     RunningRow r(chapter.sheet, 7);
     writeSiteLine(chapter, r.cell("B"));

@@ -12,7 +12,8 @@ void writeGeneralProvisions(Chapter& chapter) {
     setUpPage(chapter, {.body = "A1:J50",
                         .rowHeights = {{"A1:A50", 16.5}},
                         .columnBreak = "K1",
-                        .columns = {{1, 1, 6}, {2, 2, 4}, {3, 9, 8}, {10, 10, 16}}});
+                        .columns = {{1, 1, 6}, {2, 2, 4}, {3, 9, 8}, {10, 10, 16}},
+                        .textRuns = {"E8:J8", "F11:J12", "E15:J19", "E22:J24", "E42:J44"}});
     writeTitle(chapter);
 
     writeTexts(sheet, {

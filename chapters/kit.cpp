@@ -48,7 +48,7 @@ void setPrintLayout(sheet::PageSetup& page, PaperSize paper, Orientation orienta
 
 // ---- The page layout
 
-void setUpPage(const Chapter& chapter, const PageLayout& layout) {
+void setUpPage(Chapter& chapter, const PageLayout& layout) {
     sheet::Worksheet& sheet = chapter.sheet;
     sheet::PageSetup& page = sheet.pageSetup();
     sheet.setName(chapter.heading());
@@ -70,6 +70,9 @@ void setUpPage(const Chapter& chapter, const PageLayout& layout) {
     if (layout.fitOnePageWide) page.setFitToPagesWide(1);
     if (layout.centring == Centring::AfterZoom) page.setCenterHorizontally(true);
     setPrintLayout(page, layout.paper, layout.orientation, std::nullopt);
+    chapter.textRuns = layout.textRuns;
+    const int lastColumn = sheet.parseArea(layout.columnBreak).firstCol - 1;
+    chapter.printedArea = sheet::rangeName({1, 1, sheet.parseArea(layout.body).lastRow, lastColumn});
 }
 
 // ---- Texts
@@ -146,6 +149,27 @@ void drawFrame(sheet::Worksheet& sheet, std::string_view inside, int ruledRows, 
     drawEdge(block(sheet, a.firstRow, a.firstCol - 1, a.lastRow, a.firstCol - 1), Edge::Right, line);
     drawEdge(block(sheet, a.firstRow, a.lastCol + 1, a.lastRow, a.lastCol + 1), Edge::Left, line);
     drawEdge(block(sheet, a.lastRow, a.firstCol, a.lastRow, a.lastCol), Edge::Bottom, line);
+}
+
+// ---- The user's texts
+
+void keepTextsOnPage(const Chapter& chapter) {
+    if (chapter.textRuns.empty()) return;
+    sheet::Worksheet& sheet = chapter.sheet;
+    for (const std::string& run : chapter.textRuns) {
+        const sheet::Area a = sheet.parseArea(run);
+        for (int row = a.firstRow; row <= a.lastRow; ++row) {
+            const auto holdsText = [&](int column) { return !sheet.value({row, column, row, column}).empty(); };
+            if (!holdsText(a.firstCol)) continue;
+            int last = a.firstCol;
+            while (last < a.lastCol && !holdsText(last + 1)) ++last;
+            if (last == a.firstCol && a.lastCol > a.firstCol) continue;  // a text beside it: no room to run on
+            const sheet::Range place = block(sheet, row, a.firstCol, row, last);
+            if (last > a.firstCol) place.setMergeCells(true);
+            place.setShrinkToFit(true);
+        }
+    }
+    sheet.pageSetup().setPrintArea(sheet.parseArea(chapter.printedArea));
 }
 
 // ---- Ruled tables

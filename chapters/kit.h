@@ -105,8 +105,11 @@ struct PageLayout {
     PaperSize paper = PaperSize::A4;
     Orientation orientation = Orientation::Portrait;
     int zoom = 100;
+    // Where the user's single-line texts are written (see keepTextsOnPage),
+    // fitted once the sheet is written.
+    std::vector<std::string> textRuns = {};
 };
-void setUpPage(const Chapter& chapter, const PageLayout& layout);
+void setUpPage(Chapter& chapter, const PageLayout& layout);
 // The text sheets of the closing chapters: columns A to J, pages of 48 rows
 // of 16.5 points in ＭＳ 明朝, centred after the zoom.
 inline const PageLayout kTextSheet{.body = "A1:J100",
@@ -143,6 +146,21 @@ void writeCentredTexts(sheet::Worksheet& sheet, std::initializer_list<CellText> 
 // `text` into `cell`, then the cell's font red: a note or sample for the user
 // to act on or overwrite.
 void writeInRed(sheet::Worksheet& sheet, std::string_view cell, std::string_view text);
+
+// ---- The user's texts
+
+// Keeps the user's single-line texts of a written chapter sheet on their rows
+// and pages, however long. Each of its text runs ("E8:J8", or "E15:J19" for a
+// run on each row) starts at the cell a text is written to and ends at the
+// last cell it may use (the page's printed edge, or its box's). On each row
+// whose first cell holds a text, that cell and the empty cells after it, up
+// to the next text or the run's end, become one merged cell that shrinks a
+// text too long for it; a text that fits prints as before. A text with a
+// text right beside it is left as it is (a label before its value), unless
+// the run is that one cell. The sheet's print
+// area is then its printed area, so that no text counts as running on past
+// it.
+void keepTextsOnPage(const Chapter& chapter);
 
 // ---- Cell formats
 

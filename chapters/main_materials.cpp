@@ -100,7 +100,8 @@ void writeMainMaterials(Chapter& chapter) {
                         .formats = {{"B8:F9", HorizontalAlignment::Center},
                                     {.range = materialRows(), .shrinkToFit = true}},
                         .columnBreak = "H1",
-                        .columns = {{1, 1, 6}, {2, 4, 16}, {5, 5, 11}, {6, 6, 19}, {7, 7, 1}}});
+                        .columns = {{1, 1, 6}, {2, 4, 16}, {5, 5, 11}, {6, 6, 19}, {7, 7, 1}},
+                        .textRuns = {"B6:G6"}});  // the site line
     writeTitle(chapter, "B4");
     writeSiteLine(chapter, "B6");
     drawTable(chapter);

@@ -182,7 +182,11 @@ void writeManagementStructure(Chapter& chapter) {
                         .centring = Centring::AfterMargins,
                         .columnBreak = "Z1",
                         .columns = {{1, 1, 6}, {2, 7, 3}, {8, 8, 4}, {9, 17, 3}, {18, 18, 4}, {19, 22, 3},
-                                    {23, 25, 2}}});
+                                    {23, 25, 2}},
+                        // the site line; the two companies' firms, telephones and
+                        // persons; the subcontractors' values
+                        .textRuns = {"C7:Y7", "G11:U11", "O11:U11", "L12:U13", "G18:U18", "O18:U18", "L19:U22",
+                                     "I27:L47", "S27:V47"}});
     writeTitle(chapter);
     writeSiteLine(chapter, "C7");
     writeCompanyBox(chapter, kPrimeContractor);

@@ -251,6 +251,8 @@ void writeOverallSchedule(Chapter& chapter) {
     sheet::Worksheet& sheet = chapter.sheet;
     sheet.setName(chapter.heading());
     setUpChartPage(sheet);
+    chapter.textRuns = {"C2:AA2", "AB2:BD2", "BE2:BP2"};  // the heading's site line, period and company
+    chapter.printedArea = sheet::rangeName({1, 1, kLastChartRow, kLastDayColumn + 1});
     writeHeading(chapter);
 
     const chrono::sys_days start{startDate(form)};

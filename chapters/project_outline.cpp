@@ -70,7 +70,8 @@ void writeProjectOutline(Chapter& chapter) {
                         .rowHeights = {{"A1:A50", 16.5}},
                         .centring = Centring::AfterMargins,
                         .columnBreak = "K1",
-                        .columns = {{1, 1, 6}, {2, 9, 8}, {10, 10, 16}}});
+                        .columns = {{1, 1, 6}, {2, 9, 8}, {10, 10, 16}},
+                        .textRuns = {"E8:J30", "E32", "E34"}});
     writeTitle(chapter);
 
     for (const LabelledLine& line : kLabelledLines) writeLabelledLine(chapter, line);

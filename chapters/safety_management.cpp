@@ -91,7 +91,9 @@ void writeCouncilAndRules(sheet::Worksheet& sheet) {
 }  // namespace
 
 void writeSafetyManagement(Chapter& chapter) {
-    setUpPage(chapter, kTextSheet);
+    PageLayout layout = kTextSheet;
+    layout.textRuns = {"C18:D18", "C22:D22", "C26:D26", "F26:G26"};  // the persons of the organisation's boxes
+    setUpPage(chapter, layout);
     writeTitle(chapter, "B4");
     writePolicy(chapter.sheet);
     writeOrganisation(chapter);

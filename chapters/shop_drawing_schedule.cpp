@@ -36,7 +36,8 @@ void writeShopDrawingSchedule(Chapter& chapter) {
                                     {"C9:C48", HorizontalAlignment::Justify},
                                     {"D9:G48", HorizontalAlignment::Center}},
                         .columnBreak = "I1",
-                        .columns = {{1, 1, 6}, {2, 2, 5}, {3, 3, 32}, {4, 4, 5}, {5, 7, 11}, {8, 8, 2}}});
+                        .columns = {{1, 1, 6}, {2, 2, 5}, {3, 3, 32}, {4, 4, 5}, {5, 7, 11}, {8, 8, 2}},
+                        .textRuns = {"B6:H6"}});  // the site line
     writeTitle(chapter, "B4");
     writeSiteLine(chapter, "B6");
     drawTable(chapter.sheet);

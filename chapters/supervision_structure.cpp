@@ -57,7 +57,10 @@ void writeSupervisionStructure(Chapter& chapter) {
                         .rowHeights = {{"A1:A50", 16.5}},
                         .centring = Centring::AfterMargins,
                         .columnBreak = "Z1",
-                        .columns = {{1, 1, 6}, {2, 24, 3}, {25, 25, 2}}});
+                        .columns = {{1, 1, 6}, {2, 24, 3}, {25, 25, 2}},
+                        // the site line; each box's firm, person and telephone
+                        .textRuns = {"C7:Y7", "G11:X12", "O12:X12", "G18:X19", "O19:X19", "G25:X26", "O26:X26",
+                                     "G32:X33", "O33:X33"}});
     writeTitle(chapter);
     writeSiteLine(chapter, "C7");
     for (std::size_t i = 0; i < std::size(kPartyBoxes); ++i)

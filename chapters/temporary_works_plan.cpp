@@ -52,6 +52,7 @@ void writeTemporaryWorksPlan(Chapter& chapter) {
     PageLayout layout = kDrawingSheet;
     layout.widthsBeforeBreaks = true;
     layout.fitOnePageWide = true;
+    layout.textRuns = {"D5:J7"};  // the site lines
     setUpPage(chapter, layout);
     writeTitle(chapter);
     writeSiteLines(chapter);

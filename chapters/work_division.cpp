@@ -101,7 +101,8 @@ void writeWorkDivision(Chapter& chapter) {
                                     {"B8:G8", HorizontalAlignment::Center},
                                     {"D8:F100", HorizontalAlignment::Center}},
                         .columnBreak = "I1",
-                        .columns = {{1, 1, 6}, {2, 2, 4}, {3, 3, 36}, {4, 7, 9}, {8, 8, 1}}});
+                        .columns = {{1, 1, 6}, {2, 2, 4}, {3, 3, 36}, {4, 7, 9}, {8, 8, 1}},
+                        .textRuns = {"B6:H6"}});  // the site line
     writeTitle(chapter, "B4");
     writeSiteLine(chapter, "B6");
     drawTable(chapter.sheet);

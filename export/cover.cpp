@@ -68,6 +68,8 @@ void writeCover(sheet::Worksheet& sheet, Form& form) {
     writeTextBlock(sheet.range("C43", "H43"), std::nullopt, 12, form.text("Edit1"));
 
     paintBand(sheet, form, "J1", "J48");
+    // Only the page prints: a long name shrunk in its block runs on past nothing.
+    sheet.pageSetup().setPrintArea(sheet.parseArea("A1:J48"));
     sheet.application().setCutCopyMode(false);
 }
 

@@ -3,8 +3,8 @@
 # apt-get, then, from a folder with no build tree, the version, the sample's
 # export (part by part the build tree's), the file type and the program the
 # desktop opens it with, the window from the menu entry's Exec line showing
-# the job in its title, settings with the user and nothing written under
-# /usr; then removed, leaving no file of it. Root or sudo; slow, so it is
+# the job in its title, the guide that F1 opens there, settings with the user
+# and nothing written under /usr; then removed, leaving no file of it. Root or sudo; slow, so it is
 # `make package-test`, not part of `make test`.
 #   packaging/package-test.sh dist/kanrobe_1.0_amd64.deb build/bin/kanrobe
 set -eu
@@ -53,7 +53,7 @@ dpkg -L kanrobe > "$work/files"
 mkdir -p "$work/home" "$work/job"
 cd "$work/job"
 export HOME="$work/home"
-unset XDG_CONFIG_HOME XDG_DATA_HOME
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 cp "$examples/sample.kpl" "$work/job/hokuto-job.kpl"
 
 check "kanrobe --version" sh -c 'kanrobe --version | grep -qx "kanrobe 1\.0"'
@@ -91,6 +91,7 @@ check "xdg-mime: a .kpl file is a Kanrobe project" \
   sh -c "xdg-mime query filetype hokuto-job.kpl | tee /dev/stderr | grep -qx 'application/x-kanrobe-project'"
 
 # The window as the menu starts it: the entry's Exec line with the file for %f.
+# Once it shows, the command given to window.sh, if any, is run.
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")
 cat > "$work/window.sh" <<SCRIPT
 #!/bin/sh
@@ -99,8 +100,10 @@ program=\$!
 for i in \$(seq 1 120); do
   if xwininfo -root -tree | grep -q '"hokuto-job[^"]*Kanrobe'; then
     xwininfo -root -tree | grep 'hokuto-job' | head -1
+    status=0
+    [ \$# -eq 0 ] || "\$@" || status=1
     kill \$program
-    exit 0
+    exit \$status
   fi
   sleep 0.5
 done
@@ -111,6 +114,35 @@ chmod +x "$work/window.sh"
 check "the menu entry's Exec line opens the window with the job in its title ($exec_line)" \
   xvfb-run -a -s "-screen 0 1366x768x24" "$work/window.sh"
 
+# The guide: installed whole, named by --help and the manual page, and
+# opened by F1 in the window with the desktop's opener (a stand-in on the
+# PATH that writes down what it was asked to open).
+guide=/usr/share/kanrobe/guide-ja.html
+check "the guide is installed, with its pictures inside" grep -q '<img alt="工事情報の画面" src="data:image/png;base64,' $guide
+check "kanrobe --help names it" sh -c "kanrobe --help | grep -qF '$guide'"
+check "man kanrobe names it" sh -c "MANWIDTH=200 man kanrobe 2>/dev/null | grep -qF '$guide'"
+mkdir -p "$work/opener"
+cat > "$work/opener/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$@" >> "$work/opened"
+SCRIPT
+chmod +x "$work/opener/xdg-open"
+cat > "$work/press-f1.sh" <<SCRIPT
+#!/bin/sh
+xdotool search --onlyvisible --name 'hokuto-job' windowfocus --sync key F1
+for i in \$(seq 1 40); do
+  [ -s "$work/opened" ] && break
+  sleep 0.25
+done
+cat "$work/opened"
+test "\$(cat "$work/opened")" = "$guide"
+SCRIPT
+chmod +x "$work/press-f1.sh"
+check "F1 in the window opens the guide with the desktop's opener" \
+  env PATH="$work/opener:$PATH" xvfb-run -a -s "-screen 0 1366x768x24" "$work/window.sh" "$work/press-f1.sh"
+check "the font mapping for the opener is in the user's cache, nothing in the user's data" \
+  sh -c "test -f '$HOME/.cache/kanrobe/fonts.conf' && test ! -e '$HOME/.local/share/kanrobe'"
+
 check "nothing written under /usr" \
   sh -c "! find /usr/bin /usr/lib/kanrobe /usr/share/doc/kanrobe /usr/share/kanrobe -newer '$work/before' \
          ! -type d 2>/dev/null | grep -v -x -F -f '$work/files' | grep ."
@@ -119,7 +151,7 @@ apt_get remove kanrobe > "$work/remove.log" 2>&1 || { cat "$work/remove.log"; ex
 removed=1
 check "apt-get remove leaves no file of the package" \
   sh -c "! while read -r f; do [ \"\$f\" = /. ] || [ -d \"\$f\" ] || [ ! -e \"\$f\" ] || echo \"\$f\"; done < '$work/files' | grep . &&
-         test ! -e /usr/lib/kanrobe && test ! -e /usr/share/doc/kanrobe"
+         test ! -e /usr/lib/kanrobe && test ! -e /usr/share/doc/kanrobe && test ! -e /usr/share/kanrobe"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures of the package's checks failed"

@@ -13,6 +13,13 @@ namespace krb::platform {
 // environment names no such folder.
 std::string userSettingsFolder();
 
+// The user's folder for what Kanrobe makes again whenever it needs it (the
+// font mapping for the desktop's programs), ending with a separator:
+// $XDG_CACHE_HOME/kanrobe/, else $HOME/.cache/kanrobe/ (only absolute values
+// count). Empty when the environment names no such folder, and on Windows,
+// where nothing is cached.
+std::string userCacheFolder();
+
 // That rule in a few words, for the help.
 const char* userSettingsFolderRule();
 

@@ -20,12 +20,14 @@ PACKAGES="
   time
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils
   libfile-mimeinfo-perl librsvg2-bin man-db x11-utils
+  python3-markdown xdotool
 "
 if [ "${1:-}" = windows ]; then
   PACKAGES="
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
     cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest
     wine64 nsis zip librsvg2-bin python3 python3-openpyxl xvfb xauth openbox x11-apps xdotool netpbm
+    python3-markdown
   "
 fi
 

@@ -177,6 +177,8 @@ public:
     virtual void setZoom(int percent) = 0;
     virtual void setPaperSize(PaperSize) = 0;
     virtual void setOrientation(Orientation) = 0;
+    // PrintArea: only these cells print, whatever runs on past them.
+    virtual void setPrintArea(const Area&) = 0;
 };
 
 class Application;

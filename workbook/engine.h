@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -55,6 +56,7 @@ struct PageSettings {
     int zoom = 100;
     sheet::PaperSize paperSize = sheet::PaperSize::A4;
     sheet::Orientation orientation = sheet::Orientation::Portrait;
+    std::optional<sheet::Area> printArea;  // none: the cells in use
 };
 
 class EngineApplication;
@@ -74,6 +76,7 @@ public:
     void setZoom(int percent) override;
     void setPaperSize(sheet::PaperSize) override;
     void setOrientation(sheet::Orientation) override;
+    void setPrintArea(const sheet::Area& area) override { s_.printArea = area; }
 
 private:
     static double margin(double points);

@@ -138,6 +138,9 @@ private:
         worksheet_set_paper(out_, static_cast<std::uint8_t>(p.paperSize));
         if (p.orientation == sheet::Orientation::Landscape) worksheet_set_landscape(out_);
         else worksheet_set_portrait(out_);
+        if (const auto& a = p.printArea)
+            check(worksheet_print_area(out_, a->firstRow - 1, a->firstCol - 1, a->lastRow - 1, a->lastCol - 1),
+                  a->firstRow, a->firstCol);
         if (!sheet_.hPageBreaks().empty()) {
             auto rows = breakList<lxw_row_t>(sheet_.hPageBreaks());
             check(worksheet_set_h_pagebreaks(out_, rows.data()), 1, 1);

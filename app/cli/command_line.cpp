@@ -248,6 +248,8 @@ int printText(const Options& options, const std::string& executablePath, std::os
             << platform::userSettingsFolderRule() << ".\n"
             << "Settings file in use: "
             << settingsFolderFor(options, executablePath) << "krb.ini\n"
+            << "\nThe user's guide in Japanese (F1 in the window): "
+            << platform::utf8Path(guideFor(platform::filesystemPath(executablePath))) << '\n'
             << kExitCodes;
     } else if (options.version) {
         out << "kanrobe " << KANROBE_VERSION << '\n';

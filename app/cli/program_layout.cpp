@@ -33,6 +33,11 @@ fs::path windowProgramFor(const fs::path& command) {
     return (installedProgram(command) ? installedFolders().window : command.parent_path()) / name;
 }
 
+fs::path guideFor(const fs::path& executable) {
+    if (installedProgram(executable)) return KANROBE_INSTALLED_GUIDE;
+    return (executable.parent_path() / KANROBE_GUIDE_FROM_PROGRAM).lexically_normal();
+}
+
 fs::path ownSettingsFolder(const fs::path& executable) {
     return installedProgram(executable) ? fs::path() : executable.parent_path();
 }

@@ -22,6 +22,12 @@ bool installedProgram(const std::filesystem::path& executable);
 // The window program for the `kanrobe` at `command`.
 std::filesystem::path windowProgramFor(const std::filesystem::path& command);
 
+// The user's guide (guide-ja.html) of the program at `executable`: where the
+// installation put it for an installed program, else where the build tree
+// has it beside the program's folder (share/kanrobe/ beside bin/; on Windows
+// beside the program, as in the portable folder and the installer's).
+std::filesystem::path guideFor(const std::filesystem::path& executable);
+
 // The folder that may hold a copied program's krb.ini; empty for an
 // installed program.
 std::filesystem::path ownSettingsFolder(const std::filesystem::path& executable);

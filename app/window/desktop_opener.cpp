@@ -2,16 +2,17 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QStandardPaths>
 #include <QUrl>
 
+#include "app/window/qt_text.h"
+#include "platform/settings_folder.h"
 #include "print/font_mapping.h"
 
 namespace krb::window {
 
 // The workbook opens all the same when the mapping cannot be written.
 QString installedFontMapping() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString folder = qt(platform::userCacheFolder());
     if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
     const QString path = QDir(folder).filePath("fonts.conf");
     try {

@@ -9,11 +9,13 @@
 
 namespace krb::window {
 
-// The mapping is installed as fonts.conf in this program's data folder
-// (~/.local/share/kanrobe). Returns false when no program opened the file.
+// The mapping is written as fonts.conf in the user's cache folder
+// (~/.cache/kanrobe), again at every opening. Returns false when no program
+// opened the file.
 bool openWithFontMapping(const QString& path);
 
-// Installs the mapping and returns its path; empty when it cannot be written.
+// Writes the mapping and returns its path; empty when it cannot be written or
+// the system keeps none (Windows, whose programs have the plan's typefaces).
 QString installedFontMapping();
 
 }  // namespace krb::window

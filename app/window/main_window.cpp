@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -169,6 +170,8 @@ void Tkoujikeikaku::buildMenus(const QString& settingsFile) {
     file->addAction(text::kClose, this, [this] { close(); });  // N4Click
 
     auto* help = menuBar()->addMenu(QString(text::kHelpMenu) + "(&H)");
+    help->addAction(text::kGuide, QKeySequence::HelpContents, this, [this] { showGuide(); });
+    help->addSeparator();
     help->addAction(text::kAbout, this, [this, settingsFile] {
         QMessageBox::about(this, text::kAbout,
                            QString(text::kAboutText)
@@ -187,6 +190,14 @@ void Tkoujikeikaku::buildMenus(const QString& settingsFile) {
     statusBar()->addPermanentWidget(settings);
     if (auto* button = findChild<QPushButton*>("Button4"))
         button->setToolTip(QString(text::kTipSaveSettings).arg(QDir::toNativeSeparators(settingsFile)));
+}
+
+void Tkoujikeikaku::showGuide() {
+    const QString shown = QDir::toNativeSeparators(guide_);
+    if (!QFileInfo(guide_).isFile()) return showInformation(this, QString(text::kGuideMissing).arg(shown));
+    opener_(guide_, [window = QPointer<QWidget>(this), shown] {
+        showInformation(window, QString(text::kGuideNotOpened).arg(shown));
+    });
 }
 
 void Tkoujikeikaku::fillRecentFiles(QMenu* menu) {

@@ -43,6 +43,8 @@ public:
     void openAtFirstShow(std::string projectFile) { commandLineFile_ = std::move(projectFile); }
     // How a saved workbook is opened (the desktop's program unless replaced).
     void setFileOpener(FileOpener opener) { opener_ = std::move(opener); }
+    // The user's guide that ヘルプ → 使い方ガイド opens.
+    void setGuide(QString path) { guide_ = std::move(path); }
 
     // The window's handlers, as the buttons and menu items call them.
     void showScreen(Screen screen);
@@ -52,6 +54,7 @@ public:
     void N3Click();         // save
     void saveAs();
     void Button4Click();    // company data to the settings file
+    void showGuide();       // ヘルプ → 使い方ガイド (F1)
     // 入力チェック: the list of the values the export would refuse.
     void checkInputs();
     // Shows the input's screen and puts the cursor in it.
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<PdfCommand> pdf_;
     FileOpener opener_;
+    QString guide_;
     QStackedWidget* screens_ = nullptr;
     ColourChart* colourChart_ = nullptr;
     CheckList* checkList_ = nullptr;

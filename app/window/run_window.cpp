@@ -28,6 +28,7 @@ int runWindow(int argc, char** argv, const WindowOptions& options) {
     window::Tkoujikeikaku koujikeikaku(options.executablePath, options.settingsFolder,
                                        {today.year(), today.month(), today.day()});
     koujikeikaku.openAtFirstShow(options.projectFile);
+    koujikeikaku.setGuide(QString::fromStdString(options.guide));
     window::installProbes(koujikeikaku);
     koujikeikaku.show();
     return app.exec();

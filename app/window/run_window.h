@@ -9,6 +9,7 @@ struct WindowOptions {
     std::string projectFile;     // opened when the window is first shown (may be empty)
     std::string settingsFolder;  // the folder of krb.ini
     std::string executablePath;
+    std::string guide;           // the user's guide that F1 opens
 };
 
 int runWindow(int argc, char** argv, const WindowOptions& options);

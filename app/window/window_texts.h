@@ -23,6 +23,7 @@ inline constexpr const char* kRecentFiles = "最近使ったファイル";
 inline constexpr const char* kNoRecentFiles = "(なし)";
 inline constexpr const char* kHelpMenu = "ヘルプ";
 inline constexpr const char* kAbout = "バージョン情報";
+inline constexpr const char* kGuide = "使い方ガイド";
 inline constexpr const char* kSettingsFileIs = "設定ファイル: %1";
 inline constexpr const char* kSaved = "保存しました: %1";
 inline constexpr const char* kProjectFilter = "施工計画書の工事ファイル (*.kpl)";
@@ -100,6 +101,11 @@ inline constexpr const char* kPdfNotOpened =
     "PDFを保存しましたが、表示できるソフトが見つかりませんでした。\n"
     "PDFを表示できるソフトで次のファイルを開いてください。\n\n%1";
 inline constexpr const char* kOpenFolder = "フォルダーを開く";
+inline constexpr const char* kGuideMissing =
+    "使い方ガイドが見つかりませんでした。\nKanrobe をインストールし直すと、ガイドも入ります。\n\n%1";
+inline constexpr const char* kGuideNotOpened =
+    "使い方ガイドを開くプログラムが見つかりませんでした。\n"
+    "ブラウザー (Firefox など) で次のファイルを開いてください。\n\n%1";
 inline constexpr const char* kAboutText =
     "<b>Kanrobe 【Ver1.00】</b><br>施工計画書 作成支援<br><br>バージョン %1<br>%2<br>Qt %3";
 

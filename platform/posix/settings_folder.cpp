@@ -17,13 +17,19 @@ std::string absoluteFolder(const char* variable) {
     return folder;
 }
 
-}  // namespace
-
-std::string userSettingsFolder() {
-    if (const std::string config = absoluteFolder("XDG_CONFIG_HOME"); !config.empty()) return config + "kanrobe/";
-    if (const std::string home = absoluteFolder("HOME"); !home.empty()) return home + ".config/kanrobe/";
+// Kanrobe's folder under an XDG base folder: the variable's, else the
+// default under the home folder.
+std::string kanrobeFolder(const char* variable, const char* underHome) {
+    if (const std::string base = absoluteFolder(variable); !base.empty()) return base + "kanrobe/";
+    if (const std::string home = absoluteFolder("HOME"); !home.empty()) return home + underHome + "kanrobe/";
     return {};
 }
+
+}  // namespace
+
+std::string userSettingsFolder() { return kanrobeFolder("XDG_CONFIG_HOME", ".config/"); }
+
+std::string userCacheFolder() { return kanrobeFolder("XDG_CACHE_HOME", ".cache/"); }
 
 const char* userSettingsFolderRule() { return "$XDG_CONFIG_HOME/kanrobe/krb.ini (~/.config/kanrobe/krb.ini)"; }
 

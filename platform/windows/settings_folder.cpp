@@ -18,6 +18,10 @@ std::string userSettingsFolder() {
     return out;
 }
 
+// Nothing of Kanrobe's is cached on Windows: the programs the desktop starts
+// have the plan's typefaces, so there is no font mapping to hand them.
+std::string userCacheFolder() { return {}; }
+
 const char* userSettingsFolderRule() { return "%APPDATA%\\Kanrobe\\krb.ini"; }
 
 // Windows' access rules do not show in a folder's attributes (a read-only

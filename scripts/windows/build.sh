@@ -60,6 +60,7 @@ portable() {
     rm -rf "$stage" && mkdir -p "$stage"
     cp "$ROOT/$BUILD/bin/kanrobe.exe" "$ROOT/$BUILD/bin/kanrobe-window.exe" "$stage/"
     cp "$ROOT/README.md" "$stage/README.md"
+    cp "$ROOT/$BUILD/bin/guide-ja.html" "$stage/"  # the user's guide, which F1 opens
     # A krb.ini beside the programs keeps the settings with the copy (a USB
     # stick): the defaults, as the program itself writes them.
     [ -d "$WINEPREFIX" ] || "$WINE" wineboot --init

@@ -62,6 +62,16 @@ Section
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
 
+; The user's guide beside the programs, where F1 in the window finds it.
+Section "-guide"
+  SetOutPath "$INSTDIR"
+  File "${PROGRAMS}\guide-ja.html"
+SectionEnd
+
+Section "un.guide"  ; before the folder goes
+  Delete "$INSTDIR\guide-ja.html"
+SectionEnd
+
 Section "Uninstall"
   Delete "$INSTDIR\kanrobe.exe"
   Delete "$INSTDIR\kanrobe-window.exe"

@@ -55,23 +55,34 @@ TEST(CommandLine, RejectsBadUsage) {
 
 // Built or copied, the window program sits beside kanrobe and krb.ini may
 // too; installed, the window program is in its own folder and no folder of
-// the installation is ever a place for settings, also for root.
+// the installation is ever a place for settings, also for root. The guide is
+// where the build tree has it, or where the installation put it, for both
+// programs.
 TEST(ProgramLayout, BuiltCopiedAndInstalled) {
     const InstalledFolders installed = installedFolders();
+#ifdef _WIN32
+    const fs::path builtGuide = "/src/build/bin/guide-ja.html", copiedGuide = "/opt/k/guide-ja.html";
+    const fs::path installedGuide = installed.command / "guide-ja.html";
+#else
+    const fs::path builtGuide = "/src/build/share/kanrobe/guide-ja.html", copiedGuide = "/opt/share/kanrobe/guide-ja.html";
+    const fs::path installedGuide = installed.command.parent_path() / "share/kanrobe/guide-ja.html";
+#endif
     const struct {
         const char* what;
-        fs::path executable, window, ownSettings;
+        fs::path executable, window, ownSettings, guide;
     } cases[] = {
-        {"the build tree", "/src/build/bin/kanrobe", "/src/build/bin/kanrobe-window", "/src/build/bin"},
-        {"a copied program", "/opt/k/kanrobe", "/opt/k/kanrobe-window", "/opt/k"},
-        {"installed", installed.command / "kanrobe", installed.window / "kanrobe-window", ""},
+        {"the build tree", "/src/build/bin/kanrobe", "/src/build/bin/kanrobe-window", "/src/build/bin", builtGuide},
+        {"a copied program", "/opt/k/kanrobe", "/opt/k/kanrobe-window", "/opt/k", copiedGuide},
+        {"installed", installed.command / "kanrobe", installed.window / "kanrobe-window", "", installedGuide},
         {"installed, through a roundabout path", installed.command / "../bin/kanrobe", installed.window / "kanrobe-window",
-         ""},
-        {"the installed window program", installed.window / "kanrobe-window", installed.window / "kanrobe-window", ""},
+         "", installedGuide},
+        {"the installed window program", installed.window / "kanrobe-window", installed.window / "kanrobe-window", "",
+         installedGuide},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ownSettingsFolder(c.executable), c.ownSettings);
+        EXPECT_EQ(guideFor(c.executable).lexically_normal(), c.guide.lexically_normal());
         if (c.executable.filename() == "kanrobe") {
             EXPECT_EQ(windowProgramFor(c.executable), c.window);
         }

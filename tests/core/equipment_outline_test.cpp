@@ -461,7 +461,8 @@ TEST_F(EquipmentOutline, TradeBlockLinesMergedTopAligned) {
     write();
     const workbook::EngineWorksheet& ws = workbook::inspect(*sheet);
     const std::vector<sheet::Area> merged = {{8, 5, 10, 9}, {12, 5, 13, 9}, {15, 5, 15, 9}, {17, 5, 17, 9},
-                                             {19, 5, 19, 9}};
+                                             {19, 5, 19, 9}, {8, 3, 8, 4}, {12, 3, 12, 4}, {15, 3, 15, 4},
+                                             {17, 3, 17, 4}, {19, 3, 19, 4}};
     EXPECT_EQ(ws.merges(), merged);
     for (const char* cell : {"E8", "E12", "E15", "E17", "E19"})
         EXPECT_EQ(ws.style(cell).verticalAlignment, sheet::VerticalAlignment::Top) << cell;
@@ -470,7 +471,7 @@ TEST_F(EquipmentOutline, TradeBlockLinesMergedTopAligned) {
 
 // Every call on the sheet, in order: the set-up, a block whose labels get
 // their font before their value, a trade block merged and aligned before its
-// text, and the tail.
+// text, the tail, and the user's texts kept on the page.
 class OutlineCalls : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -490,7 +491,7 @@ protected:
     sheet::Worksheet& sheet = app.workbooksAdd().worksheets(1);
 };
 
-testing::Log withSetUpAndTail(const testing::Log& body) {
+testing::Log withSetUpAndTail(const testing::Log& body, const testing::Log& keptOnPage) {
     testing::Log calls = {"Name 3.設備概要", "A1:J529 FontName ＭＳ Ｐ明朝", "A1:A529 RowHeight 16.5",
                           "PageSetup TopMargin 0", "PageSetup BottomMargin 0", "PageSetup RightMargin 0",
                           "PageSetup LeftMargin 0", "PageSetup CenterHorizontally 1", "K1 VPageBreak"};
@@ -504,6 +505,8 @@ testing::Log withSetUpAndTail(const testing::Log& body) {
     calls.insert(calls.end(), body.begin(), body.end());
     for (const char* call : {"A1:J1 InteriorColorIndex 55", "J1 FontColorIndex 2", "J1 Value                     P3"})
         calls.push_back(call);
+    calls.insert(calls.end(), keptOnPage.begin(), keptOnPage.end());
+    calls.push_back("PageSetup PrintArea A1:J529");
     return calls;
 }
 
@@ -515,14 +518,18 @@ TEST_F(OutlineCalls, PublicAddressLabelsTakeTheirFontFirst) {
     EXPECT_EQ(write(), withSetUpAndTail({"C8 Value 【放送設備】", "E8 FontName ＭＳ 明朝", "E8 Value ア ン プ : ",
                                          "F8 Value ComboBox67", "E9 FontName ＭＳ 明朝", "E9 Value 形    式 :  ",
                                          "F9 Value ComboBox68", "E10 FontName ＭＳ 明朝", "E10 Value スピーカー",
-                                         "E11 Value      ・天井    ComboBox70    2 台"}));
+                                         "E11 Value      ・天井    ComboBox70    2 台"},
+                                        {"E10:J10 MergeCells 1", "E10:J10 ShrinkToFit 1", "E11:J11 MergeCells 1",
+                                         "E11:J11 ShrinkToFit 1", "F8:J8 MergeCells 1", "F8:J8 ShrinkToFit 1",
+                                         "F9:J9 MergeCells 1", "F9:J9 ShrinkToFit 1"}));
 }
 
 TEST_F(OutlineCalls, TradeBlockMergedAndAlignedBeforeItsText) {
     const Settings block = {{"RadioButton2", "1"}, {"CheckBox3", "1"}, {"Edit6", "昇降機"}, {"Memo4", "p\nq"}};
     testing::apply(form, block);
     EXPECT_EQ(write(), withSetUpAndTail({"C8 Value 【昇降機】", "E8:I9 MergeCells 1", "E8:I9 VerticalAlignment 1",
-                                         "E8 Value p\nq"}));
+                                         "E8:I9 ShrinkToFit 1", "E8 Value p\nq"},
+                                        {"C8:D8 MergeCells 1", "C8:D8 ShrinkToFit 1"}));
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST(Cover, WritesEveryStepInOrder) {
         textBlock("C40:H40", "ＭＳ 明朝", "9"),
         {"progress 5/100", "1 C40:H40 Value   2020年5月1日 ", "progress 6/100"},
         textBlock("C43:H43", nullptr, "12"),
-        {"1 C43:H43 Value 山田電気株式会社", "1 J1:J48 InteriorColorIndex 55", "CutCopyMode 0"},
+        {"1 C43:H43 Value 山田電気株式会社", "1 J1:J48 InteriorColorIndex 55", "1 PageSetup PrintArea A1:J48",
+         "CutCopyMode 0"},
     });
     EXPECT_EQ(page.log, expected);
 }

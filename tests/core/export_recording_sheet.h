@@ -40,6 +40,7 @@ public:
     void setZoom(int v) override { put("Zoom", v); }
     void setPaperSize(sheet::PaperSize v) override { put("PaperSize", int(v)); }
     void setOrientation(sheet::Orientation v) override { put("Orientation", int(v)); }
+    void setPrintArea(const sheet::Area& a) override;
 
 private:
     void put(const std::string& member, double v);
@@ -139,6 +140,8 @@ private:
 inline void RecordingPage::put(const std::string& member, double v) {
     sheet_.put("PageSetup " + member + " " + formatNumber(v));
 }
+
+inline void RecordingPage::setPrintArea(const sheet::Area& a) { sheet_.put("PageSetup PrintArea " + areaText(a)); }
 
 inline void RecordingColumn::setColumnWidth(double characters) {
     sheet_.put("Columns(" + std::to_string(index_) + ") ColumnWidth " + formatNumber(characters));

@@ -49,7 +49,8 @@ TEST(ProjectOutlineCalls, QuantitiesTakeTheFormatBeforeTheirInput) {
     Log calls = recordedCalls("CheckBox43", {{"Edit111", "2500"}, {"ComboBox16", "31"}, {"ComboBox10", "55"}});
     EXPECT_EQ(callsStartingWith(calls, {"E32 ", "F32 ", "E34 ", "F34 "}),
               (Log{"E32 HorizontalAlignment 4", "E32 Value 1,000", "E32 Value 2500", "F32 Value ㎡",
-                   "E34 HorizontalAlignment 4", "E34 Value 1,000", "E34 Value 31", "F34 Value ｍ"}));
+                   "E34 HorizontalAlignment 4", "E34 Value 1,000", "E34 Value 31", "F34 Value ｍ",
+                   "E32 ShrinkToFit 1", "E34 ShrinkToFit 1"}));
 }
 
 // Every company cell is merged and set to shrink before its name is written,
@@ -58,7 +59,9 @@ TEST(ManagementStructureCalls, SubcontractorValuesBeforeTheirBoxes) {
     Log calls = recordedCalls("CheckBox46", {{"Edit186", "北光電工"}, {"ComboBox10", "55"}});
     Log firstBox = callsStartingWith(calls, {"I27", "I28", "I29", "E26 "});
     EXPECT_EQ(firstBox, (Log{"I27:L27 MergeCells 1", "I27:L27 ShrinkToFit 1", "I27 Value 北光電工", "I28 Value ",
-                             "I29 Value ", "E26 Value 【電気設備工事】　施工業者"}));
+                             "I29 Value ", "E26 Value 【電気設備工事】　施工業者",
+                             // kept on the page once the sheet is written
+                             "I27:L27 MergeCells 1", "I27:L27 ShrinkToFit 1"}));
     const auto lastValue = std::find(calls.begin(), calls.end(), "S47 Value ");
     const auto firstHeader = std::find(calls.begin(), calls.end(), "E26 Value 【電気設備工事】　施工業者");
     EXPECT_LT(lastValue, firstHeader);

@@ -254,25 +254,30 @@ TEST(PrivateFolder, IsMadeInAUsableTmpdirElseInTmpWithANotice) {
 
 // ---- settings
 
-TEST(UserSettingsFolder, FollowsXdgThenHomeAndIgnoresRelativeValues) {
+TEST(UserFolders, FollowXdgThenHomeAndIgnoreRelativeValues) {
     const struct {
         const char* what;
-        std::optional<std::string> xdgConfigHome, home;
-        std::string expected;
+        std::optional<std::string> xdg, home;
+        std::string settings, cache;
     } cases[] = {
-        {"XDG_CONFIG_HOME", "/cfg", "/home/u", "/cfg/kanrobe/"},
-        {"XDG_CONFIG_HOME with its slash", "/cfg/", "/home/u", "/cfg/kanrobe/"},
-        {"XDG_CONFIG_HOME unset", std::nullopt, "/home/u", "/home/u/.config/kanrobe/"},
-        {"XDG_CONFIG_HOME empty", "", "/home/u/", "/home/u/.config/kanrobe/"},
-        {"a relative XDG_CONFIG_HOME is ignored", "cfg", "/home/u", "/home/u/.config/kanrobe/"},
-        {"a relative HOME is ignored too", std::nullopt, "home/u", ""},
-        {"no home at all", std::nullopt, std::nullopt, ""},
+        {"XDG_*_HOME", "/x", "/home/u", "/x/kanrobe/", "/x/kanrobe/"},
+        {"XDG_*_HOME with its slash", "/x/", "/home/u", "/x/kanrobe/", "/x/kanrobe/"},
+        {"XDG_*_HOME unset", std::nullopt, "/home/u", "/home/u/.config/kanrobe/", "/home/u/.cache/kanrobe/"},
+        {"XDG_*_HOME empty", "", "/home/u/", "/home/u/.config/kanrobe/", "/home/u/.cache/kanrobe/"},
+        {"a relative XDG_*_HOME is ignored", "x", "/home/u", "/home/u/.config/kanrobe/", "/home/u/.cache/kanrobe/"},
+        {"a relative HOME is ignored too", std::nullopt, "home/u", "", ""},
+        {"no home at all", std::nullopt, std::nullopt, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const EnvironmentSet environment{{"XDG_CONFIG_HOME", c.xdgConfigHome}, {"HOME", c.home}};
-        EXPECT_EQ(userSettingsFolder(), c.expected);
+        const EnvironmentSet environment{{"XDG_CONFIG_HOME", c.xdg}, {"XDG_CACHE_HOME", c.xdg}, {"HOME", c.home}};
+        EXPECT_EQ(userSettingsFolder(), c.settings);
+        EXPECT_EQ(userCacheFolder(), c.cache);
     }
+    // Each folder follows its own variable.
+    const EnvironmentSet both{{"XDG_CONFIG_HOME", "/cfg"}, {"XDG_CACHE_HOME", "/cache"}, {"HOME", "/home/u"}};
+    EXPECT_EQ(userSettingsFolder(), "/cfg/kanrobe/");
+    EXPECT_EQ(userCacheFolder(), "/cache/kanrobe/");
 }
 
 #endif
@@ -439,6 +444,7 @@ TEST(WindowsChildProcess, ProgramsAreFoundWithTheirExtensionsInAbsoluteFoldersOn
 
 TEST(WindowsSettings, TheUsersFolderIsKanrobeInTheRoamingAppData) {
     EXPECT_TRUE(userSettingsFolder().ends_with("\\AppData\\Roaming\\Kanrobe\\")) << userSettingsFolder();
+    EXPECT_EQ(userCacheFolder(), "");  // no font mapping to keep on Windows
     PrivateFolder folder;
     EXPECT_TRUE(folderWritable(folder.path()));
     EXPECT_EQ(std::distance(fs::directory_iterator(filesystemPath(folder.path())), {}), 0);  // the probe is gone

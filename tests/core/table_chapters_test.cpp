@@ -117,7 +117,8 @@ TEST_F(RecordedChapter, ShopDrawingScheduleInItsStepsOrder) {
                              "B46:G46 Borders4 LineStyle 12"})
         expected.push_back(rule);
     for (int k = 1; k <= 30; ++k) expected.push_back("B" + std::to_string(7 + k) + " Value E-" + std::to_string(k));
-    for (const char* tail : {"A1:H1 InteriorColorIndex 55", "A1:H1 FontColorIndex 2", "G1 Value           P1"})
+    for (const char* tail : {"A1:H1 InteriorColorIndex 55", "A1:H1 FontColorIndex 2", "G1 Value           P1",
+                             "B6:H6 MergeCells 1", "B6:H6 ShrinkToFit 1", "PageSetup PrintArea A1:H100"})
         expected.push_back(tail);
 
     EXPECT_EQ(write("CheckBox54", {{"Edit55", "北斗"}}), expected);

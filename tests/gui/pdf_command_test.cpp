@@ -224,11 +224,16 @@ private slots:
         QVERIFY(opener_.urls.isEmpty());
     }
 
+    // The mapping is made again in the user's cache folder, never kept with
+    // the user's data.
     void theWorkbookOpensWithTheFontMappingInTheOpenersEnvironment() {
+        qputenv("XDG_CACHE_HOME", dir_.filePath("cache").toLocal8Bit());
         qputenv("XDG_DATA_HOME", dir_.filePath("data").toLocal8Bit());
         qunsetenv("FONTCONFIG_FILE");
         QVERIFY(krb::window::openWithFontMapping(dir_.filePath("plan.xlsx")));
         QCOMPARE(opener_.fontconfig.size(), 1);
+        QCOMPARE(QString::fromLocal8Bit(opener_.fontconfig.first()), dir_.filePath("cache/kanrobe/fonts.conf"));
+        QVERIFY(!QFile::exists(dir_.filePath("data")));
         const QByteArray mapping = contents(QString::fromLocal8Bit(opener_.fontconfig.first()));
         QVERIFY(mapping.contains("/etc/fonts/fonts.conf"));
         QVERIFY(mapping.contains("Kanrobe PGothic"));

@@ -63,6 +63,17 @@ class ManualPage(unittest.TestCase):
         self.assertEqual(in_help, {"0", "1", "2"})
         self.assertEqual(in_manual, in_help)
 
+    def test_both_name_the_guide_where_it_is_installed(self):
+        shown = re.search(r"^The user's guide in Japanese \(F1 in the window\): (.+)$", help_text(), flags=re.M)
+        self.assertTrue(shown, "--help names no guide")
+        built = shown.group(1)
+        self.assertTrue(os.path.isfile(built), built + " was not built")
+        # The build tree is laid out as the installation under /usr.
+        installed = "/usr/" + os.path.relpath(built, os.path.dirname(BIN))
+        for section in "FILES", "SEE ALSO":
+            named = re.findall(r"^\.IR? (/\S*guide\S*?)(?: ,)?$", man_section(section), flags=re.M)
+            self.assertEqual([path.replace("\\-", "-") for path in named], [installed], section)
+
     def test_man_reads_it_without_a_warning(self):
         man = validator("man")
         result = subprocess.run([man, "--warnings", "-l", os.path.join(SOURCE, "docs", "kanrobe.1")],

@@ -6,8 +6,11 @@ the 8-pixel digit of the default font at 11 pt, row heights as set, the paper,
 orientation, margins and zoom of each sheet, its manual page breaks, and page
 order down then over. Like LibreOffice, it leaves out pages with no text."""
 import html
+import os
 import re
+import shutil
 import subprocess
+import tempfile
 import unicodedata
 
 from openpyxl.utils import get_column_letter
@@ -117,6 +120,38 @@ def page_label(ws):
     return None
 
 
+def libreoffice():
+    """The LibreOffice program on the PATH, or None."""
+    return shutil.which("soffice")
+
+
+def print_workbooks(books, source, fonts):
+    """Prints workbooks to PDFs the way the plan is printed: LibreOffice
+    headless with a private profile and the program's font mapping (the
+    mapping in source/print/fonts.conf, the faces derived into `fonts`), all
+    in one run of LibreOffice. Each PDF is written beside its workbook, named
+    as it is; returns their paths. Judges the workbooks themselves, whatever
+    draws the program's own PDF."""
+    with tempfile.TemporaryDirectory() as work:
+        with open(os.path.join(source, "print", "fonts.conf"), encoding="utf-8") as f:
+            mapping = f.read()
+        head = '\n  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>\n  <dir>%s</dir>' % html.escape(fonts)
+        with open(os.path.join(work, "fonts.conf"), "w", encoding="utf-8") as f:
+            f.write(mapping.replace("<fontconfig>", "<fontconfig>" + head, 1))
+        env = dict(os.environ, FONTCONFIG_FILE=os.path.join(work, "fonts.conf"), TMPDIR=work)
+        subprocess.run([libreoffice(), "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                        "--norestore", "--convert-to", "pdf", "--outdir", work, *books],
+                       capture_output=True, check=True, timeout=120 + 60 * len(books), env=env)
+        pdfs = []
+        for book in books:
+            name = os.path.splitext(os.path.basename(book))[0] + ".pdf"
+            if not os.path.exists(os.path.join(work, name)):
+                raise AssertionError("LibreOffice wrote no PDF of " + book)
+            pdfs.append(os.path.join(os.path.dirname(book), name))
+            shutil.move(os.path.join(work, name), pdfs[-1])
+        return pdfs
+
+
 def pdf_texts(pdf):
     """The text of each page of the PDF."""
     out = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, check=True, timeout=120)
@@ -187,12 +222,16 @@ def ruled_lines(pdf, number, dpi=300, shortest=30, thickest=4):
                   if (bottom - top) * points <= thickest)
 
 
-def pdf_words(pdf, number):
-    """(left, top, right, bottom, text) in points of each word on a page, as pdftotext -bbox gives them."""
-    out = subprocess.run(["pdftotext", "-bbox", "-f", str(number), "-l", str(number), pdf, "-"],
+def pdf_words(pdf, number=None):
+    """(left, top, right, bottom, text) in points of each word on a page, as
+    pdftotext -bbox gives them; without a page number, a list for each page."""
+    pages = ["-f", str(number), "-l", str(number)] if number else []
+    out = subprocess.run(["pdftotext", "-bbox", *pages, pdf, "-"],
                          capture_output=True, check=True, timeout=120).stdout.decode("utf-8")
-    return [(float(x0), float(y0), float(x1), float(y1), html.unescape(text)) for x0, y0, x1, y1, text in re.findall(
-        r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', out)]
+    words = [[(float(x0), float(y0), float(x1), float(y1), html.unescape(text)) for x0, y0, x1, y1, text in re.findall(
+        r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>', page)]
+        for page in out.split("<page ")[1:]]
+    return words[0] if number else words
 
 
 # LibreOffice states no ascent or descent for the fonts it embeds (0), so

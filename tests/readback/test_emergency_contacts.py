@@ -51,8 +51,8 @@ class EmergencyContacts(unittest.TestCase):
                 with self.subTest(what, cell=cell):
                     self.assertEqual(sheet[cell].value, text)
                     self.assertEqual(sheet[cell].alignment.horizontal, "center")
-                    # Names shrink to fit; the agent and telephone rows do not.
-                    self.assertEqual(bool(sheet[cell].alignment.shrink_to_fit), cell[1:] in ("12", "13"))
+                    # Every row shrinks a text too long for its box.
+                    self.assertTrue(sheet[cell].alignment.shrink_to_fit)
                     right = "L" if cell[0] == "E" else "V"
                     self.assertIn("%s:%s%s" % (cell, right, cell[1:]), {str(r) for r in sheet.merged_cells.ranges})
             with self.subTest(what, lines="all"):

@@ -220,7 +220,8 @@ class TradeBlocks(unittest.TestCase):
                                       "C12": "【昇降機】", "E12": "乗用\n人荷用",
                                       "C15": "【空欄】", "C17": "【二十四】", "E17": "最後"})
         self.assertEqual(sorted(str(r) for r in s.merged_cells.ranges),
-                         sorted(["E8:I10", "E12:I13", "E15:I15", "E17:I17"]))
+                         sorted(["E8:I10", "E12:I13", "E15:I15", "E17:I17", "C8:D8", "C12:D12", "C15:D15", "C17:D17"]))
+        self.assertTrue(all(s[c].alignment.shrink_to_fit for c in ("C8", "E8", "E12", "C17")))
         self.assertEqual(s["E8"].alignment.vertical, "top")
 
 

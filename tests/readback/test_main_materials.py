@@ -80,7 +80,7 @@ class Materials(unittest.TestCase):
             s = chapter_sheet(tmp, "CheckBox53")
         self.assertEqual([s[c].value for c in ("B7", "C7", "D7", "D8", "E8", "F8")],
                          ["品名", "メーカー", "代理店", "会社名", "担当者", "連絡先"])
-        self.assertEqual(sorted(str(r) for r in s.merged_cells.ranges), ["B7:B8", "C7:C8", "D7:F7"])
+        self.assertEqual(sorted(str(r) for r in s.merged_cells.ranges), ["B6:G6", "B7:B8", "C7:C8", "D7:F7"])
         # Heavy over the header and under it, thin under 代理店 and between items.
         self.assertEqual([s[c].border.top.style for c in ("B7", "F7", "D8", "F8", "B9", "F9", "B10", "F25")],
                          ["medium", "medium", "thin", "thin", "medium", "medium", "thin", "thin"])

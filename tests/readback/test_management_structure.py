@@ -89,7 +89,7 @@ class EmptySubcontractors(unittest.TestCase):
                     company = "%s%d:%s%d" % (divider, top + 1, last, top + 1)
                     self.assertIn(company, {str(r) for r in s.merged_cells.ranges})
                     self.assertTrue(s["%s%d" % (divider, top + 1)].alignment.shrink_to_fit)
-        self.assertEqual(len(s.merged_cells.ranges), 8)
+        self.assertEqual(len([r for r in s.merged_cells.ranges if r.min_row >= LEVEL_TOPS[0]]), 8)
 
     def test_company_boxes(self):
         s = self.sheet

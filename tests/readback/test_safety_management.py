@@ -54,7 +54,9 @@ class SafetyManagement(unittest.TestCase):
                         cell = sheet["%s%d" % (column, row + offset)]
                         self.assertEqual(cell.value, text if what == "names" or offset == 0 else None, cell.coordinate)
                         self.assertEqual(cell.alignment.horizontal, "center", cell.coordinate)
-                        self.assertEqual(bool(cell.alignment.shrink_to_fit), offset < 2, cell.coordinate)
+                        # The title and the company shrink to fit; the person too, when named.
+                        self.assertEqual(bool(cell.alignment.shrink_to_fit), offset < 2 or what == "names",
+                                         cell.coordinate)
                         right = chr(ord(column) + 1)
                         self.assertIn("%s:%s%d" % (cell.coordinate, right, row + offset),
                                       {str(r) for r in sheet.merged_cells.ranges})
