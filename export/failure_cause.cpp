@@ -18,6 +18,7 @@ std::size_t characters(std::string_view utf8) {
 
 // The value shown, a long one cut short.
 void setValue(FailureCause& cause, std::string_view value) {
+    cause.value = value;
     cause.valueLength = characters(value);
     cause.valueCut = cause.valueLength > kShownCharacters;
     if (!cause.valueCut) {

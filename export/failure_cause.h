@@ -24,7 +24,8 @@ struct FailureCause {
     std::string cell;        // the cell that refused a value, if one did
     std::string input;       // the input at fault ("Edit214"), if one is known
     std::string caption;     // its caption
-    std::string shownValue;  // the value at fault, a long one cut short with "…"
+    std::string value;       // the value at fault, whole
+    std::string shownValue;  // the same, a long one cut short with "…"
     std::size_t valueLength = 0;  // in characters
     bool valueCut = false;
     sheet::Fault fault = sheet::Fault::Other;

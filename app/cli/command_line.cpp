@@ -10,7 +10,10 @@
 
 #include "app/cli/program_layout.h"
 #include "export/export_run.h"
+#include "export/form_check.h"
+#include "export/refusal_words.h"
 #include "files/project_file.h"
+#include "files/project_lock.h"
 #include "files/settings_file.h"
 #include "files/settings_location.h"
 #include "files/text_codec.h"
@@ -32,8 +35,10 @@ const char* const kUsage =
     "usage: kanrobe [PROJECT.kpl]\n"
     "       kanrobe [--export OUT.xlsx] [--pdf OUT.pdf] [--settings-dir DIR] [--today Y/M/D]\n"
     "               [--set NAME=VALUE]... [--save-as PATH] [--save-settings] [PROJECT.kpl]\n"
+    "       kanrobe --check [--settings-dir DIR] [--today Y/M/D] [--set NAME=VALUE]... [PROJECT.kpl]\n"
     "       kanrobe --list-inputs | --help | --version\n"
-    "The second form, with --export, --pdf, --save-as or --save-settings, runs without a window.\n";
+    "The second form, with --export, --pdf, --save-as or --save-settings, and --check run\n"
+    "without a window.\n";
 
 namespace {
 
@@ -56,18 +61,23 @@ const char* const kOptions =
     "                       separated by newlines; --list-inputs shows every NAME\n"
     "  --settings-dir DIR   read and write krb.ini in DIR\n"
     "  --today Y/M/D        the date taken as today for the document date\n"
+    "  --check              list every value the export would refuse, one line each:\n"
+    "                       the screen, the caption and name of the input, the value\n"
+    "                       and why; exit 0 when there is none, 1 when there are\n"
     "  --list-inputs        print every input: name, kind, screen and caption\n"
     "  -h, --help           print this help\n"
     "  --version            print the version\n"
     "  --                   the next argument is the project file, even if it starts with -\n"
     "\n"
-    "--set and --today need --export, --pdf, --save-as or --save-settings.\n";
+    "--set and --today need --export, --pdf, --save-as, --save-settings or --check;\n"
+    "--check writes nothing and goes with none of the first four.\n";
 
 const char* const kExitCodes =
     "\n"
     "Exit status:\n"
     "  0  done\n"
-    "  1  a file could not be read or written, or the export failed; the message says\n"
+    "  1  a file could not be read or written, or the export failed (with --check: would\n"
+    "     fail, with the list); the message says\n"
     "     which file, line or input; every target and value is checked before the\n"
     "     first file is written, and a file written before a later failure is put\n"
     "     back as it was; also when an output would replace an input (the project\n"
@@ -91,6 +101,13 @@ Date parseDate(const std::string& text) {
                                            std::chrono::day(unsigned(parts[2]))};
     if (!rest.empty() || parts[0] < 1 || parts[0] > 9999 || !date.ok()) throw bad();
     return {parts[0], parts[1], parts[2]};
+}
+
+std::string localTime(std::int64_t secondsSince1970) {
+    const std::time_t time = std::time_t(secondsSince1970);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", std::localtime(&time));
+    return text;
 }
 
 Date systemToday() {
@@ -140,6 +157,20 @@ void tellExportFailure(const ExportedWorkbook& failed, const Form& form) {
             " comes from here");
 }
 
+// A job open for editing in a window elsewhere is not saved over: its holder
+// would lose the changes. Returns why, empty when the target is free.
+std::string lockedTarget(const Options& options, const Form& form) {
+    if (options.saveAsPath.empty()) return {};
+    const std::string target = files::savePaths(form, options.saveAsPath).mainPath;
+    const std::optional<files::LockHolder> holder = files::lockHolder(target);
+    if (!holder) return {};
+    std::string who = holder->user.empty() ? "an unknown user" : holder->user;
+    if (!holder->machine.empty()) who += " on " + holder->machine;
+    return target + " is open for editing by " + who + (holder->since ? " since " + localTime(holder->since) : "") +
+           " (lock file " + files::lockPath(target) + "); nothing is written" +
+           (files::staleLock(*holder, target) ? ". The lock seems left behind: remove the lock file if no one has the job open" : "");
+}
+
 }  // namespace
 
 Options parse(const std::vector<std::string>& args) {
@@ -186,6 +217,8 @@ Options parse(const std::vector<std::string>& args) {
             o.saveSettings = true;
         } else if (a == "--version") {
             o.version = true;
+        } else if (a == "--check") {
+            o.check = true;
         } else if (a == "--list-inputs") {
             o.listInputs = true;
         } else {
@@ -193,9 +226,11 @@ Options parse(const std::vector<std::string>& args) {
         }
     }
     // Nothing given is silently dropped.
-    if (!o.headless() && !o.sets.empty())
-        throw std::invalid_argument("--set needs --export, --pdf, --save-as or --save-settings");
-    if (!o.headless() && o.today) throw std::invalid_argument("--today needs --export, --pdf, --save-as or --save-settings");
+    const char* const needs = " needs --export, --pdf, --save-as, --save-settings or --check";
+    if (!o.headless() && !o.sets.empty()) throw std::invalid_argument(std::string("--set") + needs);
+    if (!o.headless() && o.today) throw std::invalid_argument(std::string("--today") + needs);
+    if (o.check && o.writes())
+        throw std::invalid_argument("--check writes nothing: it goes with none of --export, --pdf, --save-as, --save-settings");
     if ((o.version || o.listInputs) && args.size() > 1)
         throw std::invalid_argument(std::string(o.version ? "--version" : "--list-inputs") + " takes no other arguments");
     return o;
@@ -257,13 +292,17 @@ std::string settingsFolderFor(const Options& options, const std::string& executa
                                 options.settingsDir);
 }
 
-int runHeadless(const Options& options, const std::string& executablePath, const PdfWriter& writePdf) {
-    Form form;
+namespace {
+
+int fail(const std::string& message) {
+    say(message);
+    return 1;
+}
+
+// Creation, the project file and each --set, in design order. Returns the
+// exit code of a run that cannot go on, or 0.
+int loadJob(Form& form, const Options& options, const std::string& executablePath) {
     const std::string settingsFolder = settingsFolderFor(options, executablePath);
-    auto fail = [](const std::string& message) {
-        say(message);
-        return 1;
-    };
 
     // A file that cannot be read ends the run before anything is written: a
     // later save would put the defaults in place of what was not read.
@@ -294,10 +333,30 @@ int runHeadless(const Options& options, const std::string& executablePath, const
             return 2;
         }
     }
+    return 0;
+}
+
+}  // namespace
+
+int runCheck(const Options& options, const std::string& executablePath, std::ostream& out) {
+    Form form;
+    if (const int failed = loadJob(form, options, executablePath)) return failed;
+    const std::vector<FailureCause> refused = checkForm(form, workbook::embeddedApplication());
+    for (const FailureCause& cause : refused) out << text::shownEscaped(refusalInJapanese(cause)) << '\n';
+    if (refused.empty()) return 0;
+    say("the export would refuse " + std::to_string(refused.size()) + (refused.size() == 1 ? " value" : " values") +
+        (options.projectFile.empty() ? std::string() : " of " + options.projectFile));
+    return 1;
+}
+
+int runHeadless(const Options& options, const std::string& executablePath, const PdfWriter& writePdf) {
+    Form form;
+    if (const int failed = loadJob(form, options, executablePath)) return failed;
 
     // 4. Save does nothing at all without a job name; here that must not pass for success.
     if (!options.saveAsPath.empty() && form.text("Edit55").empty())
         return fail("the job name (Edit55) is empty, so the project is not saved");
+    if (const std::string held = lockedTarget(options, form); !held.empty()) return fail(held);
 
     // Every file the run writes is checked, and every value the export
     // checks, before the first is written; a write that still fails puts

@@ -27,8 +27,10 @@ struct Options {
     bool help = false;                   // -h, --help: the usage and the settings file in use
     bool version = false;                // --version
     bool listInputs = false;             // --list-inputs
+    bool check = false;                  // --check: what the export would refuse
 
-    bool headless() const { return !exportPath.empty() || !pdfPath.empty() || !saveAsPath.empty() || saveSettings; }
+    bool writes() const { return !exportPath.empty() || !pdfPath.empty() || !saveAsPath.empty() || saveSettings; }
+    bool headless() const { return writes() || check; }
     bool printsText() const { return help || version || listInputs; }
 };
 
@@ -48,6 +50,11 @@ void applySet(Form& form, const std::string& name, const std::string& value);
 // The folder of krb.ini: --settings-dir, else beside the program or in the
 // user's configuration folder (files/settings_location.h).
 std::string settingsFolderFor(const Options& options, const std::string& executablePath);
+
+// --check: lists every value the export would refuse on `out`, one line each
+// (screen, caption, input name, value and why, in Japanese). 0 when there
+// is none, 1 with the list or when a file cannot be read.
+int runCheck(const Options& options, const std::string& executablePath, std::ostream& out);
 
 // "kanrobe: MESSAGE" on standard error, the user's bytes in it shown escaped.
 void say(const std::string& message);

@@ -32,6 +32,7 @@ int programMain(int argc, char** argv, const std::function<int(const Options&)>&
     }
     const std::string executable = platform::executablePath(argv[0]);
     if (options.printsText()) return printText(options, executable, std::cout);
+    if (options.check) return runCheck(options, executable, std::cout);
     if (options.headless() && !options.pdfPath.empty() && !writePdf) return execPdfProgram(argc, argv);
     if (options.headless()) return runHeadless(options, executable, writePdf);
     return showWindow(options);

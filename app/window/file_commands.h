@@ -10,9 +10,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "files/file_stamp.h"
+#include "files/project_lock.h"
+#include "files/recovery_copy.h"
 #include "files/saved_copy.h"
 #include "inputs/form.h"
 
@@ -20,11 +24,15 @@ class QWidget;
 
 namespace krb::window {
 
+class RecoveryKeeper;
+
 class FileCommands : public QObject {
     Q_OBJECT
 public:
-    // The recent files are kept in `windowSettingsFile` (beside krb.ini).
+    // The recent files are kept in `windowSettingsFile` (beside krb.ini),
+    // the recovery copies in recovery/ beside it.
     FileCommands(Form& form, QWidget* window, QString windowSettingsFile);
+    ~FileCommands() override;
 
     // Each returns whether it did what was asked; a question answered
     // キャンセル, a cancelled dialog or a failure that it has shown return false.
@@ -43,6 +51,15 @@ public:
     // A project file that cannot be read to its end leaves the new job (新規).
     void openFromCommandLine(const std::string& path);
 
+    // At start: offers the newest recovery copy left by a window that ended
+    // without saving (復元, 破棄 after a confirmation, or later). True when
+    // it was brought back: the job is then unsaved, with its project file.
+    bool offerRecovery();
+    // After every change of an input: the recovery copy follows.
+    void jobChanged();
+    // Opened read-only, because another held its lock: Save asks where.
+    bool readOnly() const { return readOnly_; }
+
     // Before the job makes way for another or the window closes: when it has
     // unsaved changes, asks 保存, 保存しない or キャンセル. True when the job
     // may go (saved, or not to be saved).
@@ -50,7 +67,8 @@ public:
 
     // The project file the job was last saved to or opened from; empty for a new job.
     const std::string& projectPath() const { return projectPath_; }
-    // The project file's name, or 新規 for a job not saved yet.
+    // The project file's name, or 新規 for a job not saved yet; a job opened
+    // read-only says so.
     QString jobName() const;
     // Whether the job differs from what was last saved or opened (or from the
     // start, for a new job).
@@ -73,12 +91,17 @@ signals:
     void saved(const QString& path);
 
 private:
+    enum class Access { Cancel, Edit, ReadOnly };
+    Access askAccess(const std::string& path);
+    bool changedOnDiskAnswer(bool& saveElsewhere);
+    bool restore(files::RecoveryCopy copy);
+
     bool settingsUnread_ = false;
     std::string settingsErrorShown_;  // a read error is shown once, not again after an open
     bool writeTo(const std::string& chosenPath);
     bool saveWithDialog(const std::string& folder);
     bool readProject(const std::string& path, const char* outcome);
-    void adopt(const std::string& path);
+    void adopt(const std::string& path, Access access = Access::Edit);
     void editRecentFiles(const std::function<void(QStringList&)>& edit);
 
     Form& form_;
@@ -86,6 +109,11 @@ private:
     QString windowSettingsFile_;
     std::string projectPath_;
     files::SavedCopy saved_;
+    files::ProjectLock lock_;
+    files::FileStamp stamp_;  // the project file as last read or written
+    bool readOnly_ = false;
+    std::string settingsFolder_;
+    std::unique_ptr<RecoveryKeeper> recovery_;
     // The open dialog's current file name: the file last chosen in it, or the
     // name it last suggested; Save without a project file starts from it.
     std::string openDialogFileName_;

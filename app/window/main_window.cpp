@@ -21,6 +21,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/window/check_list.h"
 #include "app/window/colour_chart.h"
 #include "app/window/file_commands.h"
 #include "app/window/form_binding.h"
@@ -34,6 +35,7 @@
 #include "app/window/window_texts.h"
 #include "chapters/chapter_table.h"
 #include "export/export_run.h"
+#include "export/form_check.h"
 #include "files/settings_file.h"
 #include "platform/settings_folder.h"
 #include "workbook/application.h"
@@ -133,7 +135,9 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
 
     // The title follows every change of an input, once per turn of the event loop.
     binding_->onEveryChange([this](std::string_view name) {
-        if (titlePending_ || !findControl(name)) return;
+        if (!findControl(name)) return;
+        files_->jobChanged();
+        if (titlePending_) return;
         titlePending_ = true;
         QTimer::singleShot(0, this, [this] { refreshTitle(); });
     });
@@ -159,6 +163,7 @@ void Tkoujikeikaku::buildMenus(const QString& settingsFile) {
     file->addAction(text::kSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, [this] { saveAs(); });
     file->addSeparator();
     file->addAction(text::kPdf, this, [this] { PdfClick(); });
+    file->addAction(text::kCheck, QKeySequence(Qt::Key_F7), this, [this] { checkInputs(); });
     file->addSeparator();
     QMenu* recent = file->addMenu(text::kRecentFiles);
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentFiles(recent); });
@@ -377,6 +382,8 @@ QString Tkoujikeikaku::exportFolder() const {
 void Tkoujikeikaku::Button128Click() {
     guarded([this] {
         if (!anyChapterTicked(*form_) && !askYesNo(this, text::kNoChapterTicked)) return;
+        // Every value the export would refuse at once, not one export at a time.
+        if (!checkForm(*form_, workbook::embeddedApplication()).empty()) return checkInputs();
         const SaveAnswer answer = askWhereToSave(this, workbookSaveQuestion(exportFolder(), form_->text("Edit55")));
         if (answer.cancelled()) return;
         files_->rememberFolder(kExportFolderKey, QFileInfo(answer.written).absolutePath());
@@ -390,6 +397,31 @@ void Tkoujikeikaku::Button128Click() {
         }
         saveAndOpenWorkbook(*result.workbook, answer.written, this, opener_);
     });
+}
+
+void Tkoujikeikaku::checkInputs() {
+    guarded([this] {
+        if (!checkList_) {
+            checkList_ = new CheckList([this] { return checkForm(*form_, workbook::embeddedApplication()); }, this);
+            connect(checkList_, &CheckList::inputChosen, this, &Tkoujikeikaku::goToInput);
+        }
+        checkList_->refresh();
+        checkList_->show();
+        checkList_->raise();
+        checkList_->activateWindow();
+    });
+}
+
+void Tkoujikeikaku::goToInput(const QString& name) {
+    const Control* control = findControl(name.toStdString());
+    if (!control) return;
+    showScreen(control->screen);
+    auto* page = static_cast<QScrollArea*>(screens_->currentWidget());
+    auto* field = page->widget()->findChild<QWidget*>(name);
+    if (!field) return;
+    activateWindow();
+    page->ensureWidgetVisible(field);
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 void Tkoujikeikaku::PdfClick() { guarded([this] { pdf_->run(); }); }
@@ -413,9 +445,13 @@ void Tkoujikeikaku::showEvent(QShowEvent* event) {
     fitToScreen();
     placeOverlays();
     windowHandle()->installEventFilter(this);  // builds the other screens once this one is on screen
-    // The window is on screen before the file is read.
-    if (!commandLineFile_.empty())
-        QTimer::singleShot(0, this, [this] { openFromCommandLine(std::exchange(commandLineFile_, {})); });
+    // The window is on screen before the file is read, or a job left unsaved
+    // by a window that ended is offered in its place.
+    QTimer::singleShot(0, this, [this] {
+        bool restored = false;
+        guarded([&] { restored = files_->offerRecovery(); });
+        if (!restored && !commandLineFile_.empty()) openFromCommandLine(std::exchange(commandLineFile_, {}));
+    });
     emit firstShown();
 }
 

@@ -18,6 +18,7 @@ class QStackedWidget;
 
 namespace krb::window {
 
+class CheckList;
 class ColourChart;
 class FormBinding;
 class FileCommands;
@@ -54,6 +55,10 @@ public:
     void saveAs();
     void Button4Click();    // company data to the settings file
     void showGuide();       // ヘルプ → 使い方ガイド (F1)
+    // 入力チェック: the list of the values the export would refuse.
+    void checkInputs();
+    // Shows the input's screen and puts the cursor in it.
+    void goToInput(const QString& name);
 
 signals:
     void firstShown();
@@ -88,6 +93,7 @@ private:
     QString guide_;
     QStackedWidget* screens_ = nullptr;
     ColourChart* colourChart_ = nullptr;
+    CheckList* checkList_ = nullptr;
     std::array<QWidget*, 2> tradeBlocks_{};
     bool shownOnce_ = false;
     bool framed_ = false;  // fitted to the screen with the window manager's frame

@@ -14,6 +14,7 @@
 #include "app/window/qt_text.h"
 #include "app/window/window_texts.h"
 #include "export/export_run.h"
+#include "export/refusal_words.h"
 #include "files/file_error.h"
 #include "files/whole_file.h"
 
@@ -168,29 +169,7 @@ QString readFailureText(const std::exception& error) {
     }
     return text::kSeeDetails;
 }
-namespace {
-
-QString exportFailureText(const FailureCause& cause) {
-    QString where;
-    if (cause.sheetIndex) where = QString(text::kOnSheet).arg(cause.sheetIndex).arg(qt(cause.sheetName));
-    if (!cause.cell.empty()) where += (where.isEmpty() ? "" : "、") + QString(text::kInCell).arg(qt(cause.cell));
-    if (!where.isEmpty()) where += ": ";
-    if (cause.input.empty() && cause.cell.empty()) return where + text::kExportError;  // no value to blame
-    QString value = QString(text::kValueShown).arg(qt(cause.shownValue));
-    if (cause.valueCut) value += QString(text::kValueLength).arg(cause.valueLength);
-    if (!cause.input.empty()) value = QString(text::kValueOf).arg(qt(cause.caption), qt(cause.input)).trimmed() + value;
-    switch (cause.fault) {
-    case sheet::Fault::NotWholeNumber: return where + value + text::kNotWholeNumber;
-    case sheet::Fault::NotDate: return where + value + text::kNotDate;
-    case sheet::Fault::TooLong: return where + value + text::kTooLong;
-    case sheet::Fault::Other: break;
-    }
-    return where + value + text::kCannotUse;
-}
-
-}  // namespace
-
 void showExportFailure(QWidget* parent, const FailureCause& cause) {
-    showInformation(parent, qt(kExportFailedMessage) + "\n" + exportFailureText(cause), qt(cause.text));
+    showInformation(parent, qt(kExportFailedMessage) + "\n" + qt(failureInJapanese(cause)), qt(cause.text));
 }
 }  // namespace krb::window

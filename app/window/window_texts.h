@@ -46,17 +46,41 @@ inline constexpr const char* kSeeDetails = "原因は「詳細」に示します
 inline constexpr const char* kIsFolder = "ファイルではなくフォルダーです";
 inline constexpr const char* kNotRegularFile = "普通のファイルではありません (デバイスや名前付きパイプなど)";
 inline constexpr const char* kTooLarge = "ファイルが大きすぎます (%1 MB まで)";
-// Why an export failed: where, which input and value, what is wrong with it.
-inline constexpr const char* kOnSheet = "シート %1「%2」";
-inline constexpr const char* kInCell = "セル %1";
-inline constexpr const char* kValueOf = "%1 (%2) の";
-inline constexpr const char* kValueShown = "「%1」";
-inline constexpr const char* kValueLength = " (%1 文字)";
-inline constexpr const char* kNotWholeNumber = "は整数ではありません。";
-inline constexpr const char* kNotDate = "は日付 (年/月/日) ではありません。";
-inline constexpr const char* kTooLong = "は長すぎて、セルに入りません。";
-inline constexpr const char* kCannotUse = "は使えません。";
-inline constexpr const char* kExportError = "ブックを作る途中でエラーがありました。";
+// A job another window holds, or changed on the disk by another program.
+inline constexpr const char* kReadOnly = "読み取り専用";
+inline constexpr const char* kLockedBy = "%1 は、%2 さん (%3) が %4 から編集中です。";
+inline constexpr const char* kLockedByUnknown = "%1 は、ほかの人が編集中です (ロックファイル %2)。";
+inline constexpr const char* kOpenReadOnlyHint = "読み取り専用で開くと、保存するときは別の名前を付けて保存します。";
+inline constexpr const char* kLockLeftBehind =
+    "このロックは残されたもののようです (編集していたプログラムが終わっているか、ロックの後でファイルが保存されています)。";
+inline constexpr const char* kOpenReadOnly = "読み取り専用で開く";
+inline constexpr const char* kBreakLock = "ロックを解除して開く";
+inline constexpr const char* kAskBreakLock =
+    "%1 のロックを解除しますか？\nまだ編集中の人がいると、その人の変更と重なって、どちらかの変更が失われるおそれがあります。";
+inline constexpr const char* kCannotBreakLock = "%1 のロックを解除できませんでした。";
+inline constexpr const char* kSaveOverLocked =
+    "%1 は、%2 さん (%3) が編集中のため、上書きできません。別の名前で保存してください。";
+inline constexpr const char* kChangedOnDisk =
+    "%1 は、開いた後 (または前回の保存の後) に、ほかの人かほかのプログラムによって変更されています。";
+inline constexpr const char* kChangedOnDiskHint = "上書きすると、その変更は失われます。";
+inline constexpr const char* kOverwrite = "上書き";
+inline constexpr const char* kSaveElsewhere = "別名で保存";
+// Recovery of a job left unsaved by a window that ended.
+inline constexpr const char* kRecoveryOffer = "前回、保存されないまま終わった工事があります。復元しますか？";
+inline constexpr const char* kRecoveryDetails = "工事名: %1\nファイル: %2\n時刻: %3";
+inline constexpr const char* kNoJobName = "(工事名なし)";
+inline constexpr const char* kNeverSaved = "(保存されていない新規の工事)";
+inline constexpr const char* kRestore = "復元";
+inline constexpr const char* kDiscard = "破棄";
+inline constexpr const char* kLater = "後で";
+inline constexpr const char* kAskDiscardCopy = "復元用のコピーを削除します。この工事の保存されていない変更は失われます。よろしいですか？";
+inline constexpr const char* kCannotRestore = "復元用のコピー %1 を読めませんでした。";
+// 入力チェック: what the export would refuse.
+inline constexpr const char* kCheck = "入力チェック";
+inline constexpr const char* kCheckAgain = "もう一度チェック";
+inline constexpr const char* kRefusedValues =
+    "エクセル変換で使えない値が %1 件あります。行をダブルクリックすると、その入力欄へ移ります。";
+inline constexpr const char* kNothingRefused = "エクセル変換で使えない値はありません。";
 inline constexpr const char* kFileEmpty = "ファイルが空です。";
 inline constexpr const char* kEndsEarly = "%1 行目でファイルが終わっていて、最後の値まで読めませんでした。";
 inline constexpr const char* kCountNotWholeNumber = "%1 行目の「%2」が、行数を表す整数ではありません。";

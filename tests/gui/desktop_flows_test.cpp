@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -331,6 +332,9 @@ private slots:
                                   << "セル C17:H17: 工 事 名 (Edit55) の「" + longName.left(40) + "…」 (40000 文字)は長すぎて、セルに入りません。"
                                   << "a cell holds at most 32767 characters";
     }
+    // The export checks first: the refused value is listed in the same
+    // Japanese words (after its screen), with the English under the line's
+    // tip, before any dialog; nothing is written.
     void aFailedExportShowsTheFixedMessageAndItsCauseAndWritesNothing() {
         QFETCH(QString, input);
         QFETCH(QString, value);
@@ -339,13 +343,17 @@ private slots:
         auto& w = open();
         w.setFileOpener([](const QString&, std::function<void()>) { QFAIL("nothing to open"); });
         w.form().setText(input.toStdString(), value.toStdString());
-        QString said, shown;
-        DialogScript script({choose(path("plan")), acknowledge(said, shown)});
+        DialogScript script({});
         QTest::mouseClick(widget<QPushButton>("Button128"), Qt::LeftButton);
-        QCOMPARE(said.section('\n', 0, 0), qt(krb::kExportFailedMessage));
-        QVERIFY2(said.section('\n', 1).contains(cause), qPrintable(said.section('\n', 1)));
-        QVERIFY2(!said.contains(details), qPrintable(said));  // the English only under 詳細
-        QVERIFY2(shown.contains(details), qPrintable(shown));
+        QTRY_VERIFY(w.findChild<QListWidget*>("CheckListLines"));
+        auto* list = w.findChild<QListWidget*>("CheckListLines");
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->count(), 1);
+        const QString line = list->item(0)->text();
+        QVERIFY2(line.contains(cause.section(": ", -1)), qPrintable(line));
+        QVERIFY2(!line.contains(details), qPrintable(line));  // the English only in the tip
+        QVERIFY2(list->item(0)->toolTip().contains(details), qPrintable(list->item(0)->toolTip()));
+        QCOMPARE(script.shown(), 0u);  // no save dialog, no failure box
         QVERIFY(files("*.xlsx").isEmpty());
         QVERIFY(!widget<QWidget>("Panel48")->isVisible());
         QVERIFY(widget<QWidget>("Button1")->isVisible());

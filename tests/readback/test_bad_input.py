@@ -199,7 +199,7 @@ class BadInput(unittest.TestCase):
             (["--today", "+2026/1/1", "--save-settings"], "--today wants a real date"),
             (["--today", "2026/1/1x", "--save-settings"], "--today wants a real date"),
             (["--today", "2024/1/1"], "--today needs --export"),
-            (["--set", "Edit55=x"], "--set needs --export, --pdf, --save-as or --save-settings"),
+            (["--set", "Edit55=x"], "--set needs --export, --pdf, --save-as, --save-settings or --check"),
             (["--set", "NoSuchInput=1", "--save-settings"], "no input named NoSuchInput"),
             (["--export", "a.xlsx", "--export", "b.xlsx"], "--export is given twice"),
             (["--export", ""], "--export needs a value"),

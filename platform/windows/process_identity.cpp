@@ -1,0 +1,31 @@
+#include "platform/process_identity.h"
+
+#include <windows.h>
+
+#include "platform/windows/win32.h"
+
+namespace krb::platform {
+
+ProcessIdentity thisProcess() {
+    ProcessIdentity self;
+    wchar_t name[256 + 1] = {};
+    DWORD size = 256 + 1;
+    if (GetUserNameW(name, &size)) self.user = win32::utf8(name);
+    wchar_t machine[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    size = MAX_COMPUTERNAME_LENGTH + 1;
+    if (GetComputerNameW(machine, &size)) self.machine = win32::utf8(machine);
+    self.pid = long(GetCurrentProcessId());
+    return self;
+}
+
+bool processRunning(long pid) {
+    if (pid <= 0) return false;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process) return GetLastError() == ERROR_ACCESS_DENIED;  // another user's, running
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+}
+
+}  // namespace krb::platform
