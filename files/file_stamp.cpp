@@ -1,5 +1,7 @@
 #include "files/file_stamp.h"
 
+#include <chrono>
+
 #include "files/whole_file.h"
 #include "platform/utf8_path.h"
 
@@ -27,6 +29,11 @@ FileStamp stampOf(const std::string& path) {
     } catch (const std::exception&) {
     }
     return stamp;
+}
+
+std::int64_t secondsNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace krb::files

@@ -20,4 +20,7 @@ struct FileStamp {
 // The file as it is now; one that cannot be read stamps as missing.
 FileStamp stampOf(const std::string& path);
 
+// Seconds since 1970, UTC: the time the lock and recovery files keep.
+std::int64_t secondsNow();
+
 }  // namespace krb::files

@@ -1,9 +1,9 @@
 #include "files/project_lock.h"
 
-#include <chrono>
 #include <filesystem>
 #include <sstream>
 
+#include "files/file_stamp.h"
 #include "files/whole_file.h"
 #include "platform/new_file.h"
 #include "platform/process_identity.h"
@@ -38,11 +38,6 @@ LockHolder parseLock(const std::string& text) {
         }
     }
     return holder;
-}
-
-std::int64_t now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ bool heldByThisProcess(const LockHolder& holder) {
 bool ProjectLock::take(const std::string& projectPath) {
     if (projectPath == projectPath_) return true;
     release();
-    const std::int64_t since = now();
+    const std::int64_t since = secondsNow();
     if (!platform::createNewHiddenFile(lockPath(projectPath), lockText(platform::thisProcess(), since))) return false;
     projectPath_ = projectPath;
     since_ = since;

@@ -1,9 +1,9 @@
 #include "files/recovery_copy.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 
+#include "files/file_stamp.h"
 #include "files/project_file.h"
 #include "files/text_codec.h"
 #include "files/whole_file.h"
@@ -43,11 +43,6 @@ std::string unescaped(const std::string& text) {
         }
     }
     return out;
-}
-
-std::int64_t now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 struct Parsed {
@@ -111,7 +106,7 @@ std::string recoveryCopyPath(const std::string& settingsFolder, int serial) {
 }
 
 std::string recoveryBytes(const std::vector<std::string>& projectLines, const std::string& projectPath) {
-    return std::string(kFirstLine) + "project=" + escaped(projectPath) + "\ntime=" + std::to_string(now()) +
+    return std::string(kFirstLine) + "project=" + escaped(projectPath) + "\ntime=" + std::to_string(secondsNow()) +
            "\nmachine=" + escaped(platform::thisProcess().machine) + "\n\n" + encodeLines(projectLines);
 }
 
