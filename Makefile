@@ -43,7 +43,7 @@ run: build
 	@echo "$(CURDIR)/out/施工計画書.xlsx"
 
 screenshots: build
-	@./scripts/screenshots.sh $(KANROBE) out/screenshots
+	@./scripts/screenshots.sh $(BUILD)/bin/kanrobe-window-probe out/screenshots
 	@./scripts/print-screenshots.sh $(KANROBE) out/screenshots/print
 
 bench: build

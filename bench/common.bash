@@ -1,4 +1,12 @@
-# What the shell benchmarks share; sourced after they set source_dir.
+# What the shell benchmarks share, sourced first (after runs_by_default):
+# their arguments BUILD_DIR [RUNS], the source folder, the command line
+# program, and a work folder removed when the script ends.
+build=${1:?usage: $0 BUILD_DIR [RUNS]}
+runs=${2:-$runs_by_default}
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+kanrobe="$build/bin/kanrobe"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # wall_us COMMAND...: runs the command and prints its wall time in
 # microseconds. The clock is bash's own: spawning date(1) around a run would

@@ -5,13 +5,8 @@
 # worst of RUNS) and the peak memory of one run.
 #   usage: bench/export_bench.sh BUILD_DIR [RUNS]
 set -eu
-build=${1:?usage: $0 BUILD_DIR [RUNS]}
-runs=${2:-20}
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-. "$source_dir/bench/common.bash"
-kanrobe="$build/bin/kanrobe"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+runs_by_default=20
+. "$(dirname "$0")/common.bash"
 
 set -- "${sample_job[@]}" --set ComboBox96=7 --export "$work/out.xlsx" "$source_dir/examples/sample.kpl"
 

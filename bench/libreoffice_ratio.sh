@@ -7,17 +7,12 @@
 # median of Kanrobe's time as a fraction of LibreOffice's.
 #   usage: bench/libreoffice_ratio.sh BUILD_DIR [RUNS]
 set -eu
-build=${1:?usage: $0 BUILD_DIR [RUNS]}
-runs=${2:-9}
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-. "$source_dir/bench/common.bash"
-kanrobe="$build/bin/kanrobe"
+runs_by_default=9
+. "$(dirname "$0")/common.bash"
 if ! command -v soffice >/dev/null 2>&1; then
   echo "libreoffice ratio: soffice not installed, skipped"
   exit 0
 fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 set -- "${sample_job[@]}" --set ComboBox96=7 --export "$work/kanrobe.xlsx" "$source_dir/examples/sample.kpl"
 

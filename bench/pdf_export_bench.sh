@@ -12,13 +12,8 @@
 # memory of one --pdf run.
 #   usage: bench/pdf_export_bench.sh BUILD_DIR [RUNS]
 set -eu
-build=${1:?usage: $0 BUILD_DIR [RUNS]}
-runs=${2:-7}
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-. "$source_dir/bench/common.bash"
-kanrobe="$build/bin/kanrobe"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+runs_by_default=7
+. "$(dirname "$0")/common.bash"
 set -- "${sample_job[@]}" --export "$work/plan.xlsx"
 project="$source_dir/examples/sample.kpl"
 

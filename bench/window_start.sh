@@ -9,30 +9,26 @@
 #   usage: bench/window_start.sh BUILD_DIR [RUNS]
 # Target: at most 1.5 times the empty window.
 set -eu
-build=${1:?usage: $0 BUILD_DIR [RUNS]}
-runs=${2:-15}
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-. "$source_dir/bench/common.bash"
-timer="$build/bin/window_map_time"
-
 if [ -z "${KANROBE_BENCH_UNDER_X:-}" ]; then
   if ! command -v xvfb-run >/dev/null; then
     echo "window start: skipped, Xvfb is not installed (scripts/install-deps.sh)"
     exit 0
   fi
   # One X server for all runs, so that its own start is not counted.
-  exec env KANROBE_BENCH_UNDER_X=1 xvfb-run -a -s "-screen 0 1400x900x24 -noreset" bash "$0" "$build" "$runs"
+  exec env KANROBE_BENCH_UNDER_X=1 xvfb-run -a -s "-screen 0 1400x900x24 -noreset" bash "$0" "$@"
 fi
+runs_by_default=15
+. "$(dirname "$0")/common.bash"
+timer="$build/bin/window_map_time"
 
-settings=$(mktemp -d)  # the recent files the window writes stay out of the user's
-trap 'rm -rf "$settings"' EXIT
+settings=$work  # the recent files the window writes stay out of the user's
 cp "$source_dir/examples/krb.ini" "$settings/"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$settings"
 
 pair() {
   local empty ours
   empty=$("$timer" "$build/bin/empty_main_window")
-  ours=$("$timer" "$build/bin/kanrobe" --settings-dir "$settings" "$source_dir/examples/sample.kpl")
+  ours=$("$timer" "$kanrobe" --settings-dir "$settings" "$source_dir/examples/sample.kpl")
   echo "$empty $ours"
 }
 pair >/dev/null  # warms the file cache

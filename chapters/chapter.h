@@ -41,12 +41,14 @@ struct Chapter {
     // (chapters::keepTextsOnPage), from its page layout.
     std::vector<std::string> textRuns = {};
     std::string printedArea = {};
+    bool movesProgress = true;  // the progress bar goes to this sheet once it is written
 
     // number + "." + title: the sheet's name and its heading.
     std::string heading() const { return number + "." + std::string(title); }
     const std::string& text(std::string_view field) const { return form.text(field); }
 
-    // The progress bar's position := the sheet index.
+    // The end every chapter sheet is given once its writer is done
+    // (writeChapter). The progress bar's position := the sheet index.
     void showProgress() const;
     // Band, white font and page label, in that order.
     void writeTail() const;

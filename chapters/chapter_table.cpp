@@ -46,6 +46,8 @@ const ChapterRow& chapterRow(std::string_view box) {
 void writeChapter(const ChapterRow& row, Form& form, sheet::Worksheet& sheet, std::string number, int sheetIndex) {
     Chapter chapter{form, sheet, std::move(number), sheetIndex, row.title, row.tail};
     row.writer(chapter);
+    if (chapter.movesProgress) chapter.showProgress();
+    chapter.writeTail();
     chapters::keepTextsOnPage(chapter);
 }
 

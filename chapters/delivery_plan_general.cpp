@@ -163,13 +163,11 @@ void writeDeliveryPlanGeneral(Chapter& chapter) {
     setUpPage(chapter, {.body = "A1:Y100",
                         .rowHeights = {{"A1:A100", 16.5}},
                         .columnBreak = "W1",
-                        .rowBreaks = {"A49", "A97"},
+                        .pages = 3,
                         .columns = {{1, 1, 6}, {2, 3, 1}, {4, 4, 16}, {5, 21, 3}, {22, 22, 2}}});
     writeTitle(chapter, "C4");
     writeRules(chapter.sheet);
     writeChart(chapter);
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

@@ -104,13 +104,11 @@ private:
 
 void writeDeliveryPlanHeavy(Chapter& chapter) {
     PageLayout layout = kDrawingSheet;
-    layout.rowBreaks = {"A49", "A97"};  // a form a page
+    layout.pages = 3;  // a form a page
     layout.textRuns = {"B6:J6", "E9:J9", "B54:J54", "E57:J57"};  // each form's site line and address
     setUpPage(chapter, layout);
     for (int p = 1; p <= int(std::size(kSamples)); ++p)
         DeliveryForm(chapter, kFirstFormRow + (p - 1) * kFormRows).write(p, kSamples[p - 1]);
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

@@ -114,7 +114,7 @@ void writeEmergencyContacts(Chapter& chapter) {
     setUpPage(chapter, {.body = "A1:Y100",
                         .rowHeights = {{"A1:A100", 19.5}},
                         .columnBreak = "Z1",
-                        .rowBreaks = {"A49", "A97"},
+                        .pages = 3,
                         .columns = {{1, 1, 6}, {2, 2, 1}, {3, 3, 2}, {4, 13, 3}, {14, 14, 2}, {15, 25, 3}},
                         .textRuns = {"B6:Y6", "E14:L15", "O14:V15"}});  // the site line; the managers' persons
     writeTitle(chapter, "B4");
@@ -125,8 +125,6 @@ void writeEmergencyContacts(Chapter& chapter) {
     drawEdges(chapter.sheet, kConnectors);
     writeGreenCross(chapter.sheet);
     writeMeasures(chapter.sheet);
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

@@ -296,31 +296,25 @@ const std::vector<std::string> kInstallationTextRuns = {"E8:J529", "F8:J529", "G
 const std::vector<std::string> kTradeBlockTextRuns = {"C8:D529"};
 
 void writeEquipmentOutline(Chapter& chapter) {
-    Form& form = chapter.form;
-    const bool installationList = !form.visible("Panel20");
-    // 529 rows prepared, in pages of 48.
+    const bool installationList = !chapter.form.otherEquipmentMode();
+    // Only the installation list moves the progress bar; the trade-block list
+    // leaves it where the previous chapter put it.
+    chapter.movesProgress = installationList;
+    // 529 rows prepared: eleven pages, and the first row of a twelfth.
     setUpPage(chapter, {.body = "A1:J529",
                         .rowHeights = {{"A1:A529", 16.5}},
                         .centring = Centring::AfterMargins,
                         .columnBreak = "K1",
-                        .rowBreaks = {"A49", "A97", "A145", "A193", "A241", "A289", "A337", "A385", "A433", "A481",
-                                      "A529"},
+                        .pages = 12,
                         .columns = {{1, 1, 6}, {2, 2, 8}, {3, 3, 7}, {4, 4, 9}, {5, 5, 10}, {6, 6, 6}, {7, 9, 8},
                                     {10, 10, 16}},
                         .textRuns = installationList ? kInstallationTextRuns : kTradeBlockTextRuns});
     writeTitle(chapter);
-    if (installationList) {
-        OutlineSheet outline(chapter);
+    OutlineSheet outline(chapter);
+    if (installationList)
         writeInstallations(outline);
-    }
-    if (form.visible("Panel21")) {
-        OutlineSheet outline(chapter);
+    else
         writeTradeBlocks(outline);
-    }
-    // Only the installation list moves the progress bar; the trade-block list
-    // leaves it where the previous chapter put it.
-    if (installationList) chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

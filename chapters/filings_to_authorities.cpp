@@ -90,8 +90,6 @@ void writeFilingsToAuthorities(Chapter& chapter) {
     r.skipRows(-1);
     writeFilings(chapter, r, kFireFilings, 0);
 
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

@@ -66,8 +66,6 @@ void writeGeneralProvisions(Chapter& chapter) {
         {"E44", chapter.text("Edit133")},
     });
 
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

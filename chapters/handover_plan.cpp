@@ -82,8 +82,6 @@ void writeHandoverPlan(Chapter& chapter) {
     writeTitle(chapter, "B5");
     for (const HandoverText& t : kDocuments) writeText(chapter.sheet, t.cell, t.text, t.red);
     writeText(chapter.sheet, "C42", keyList(chapter.form), true);  // written even when empty
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

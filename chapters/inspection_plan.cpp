@@ -88,8 +88,6 @@ void writeInspectionPlan(Chapter& chapter) {
     writeTitle(chapter, "B5");
     writeFixedPart(chapter.sheet);
     writeAuthorities(chapter);
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

@@ -64,7 +64,8 @@ void setUpPage(Chapter& chapter, const PageLayout& layout) {
     if (layout.centring == Centring::AfterMargins) page.setCenterHorizontally(true);
     if (layout.widthsBeforeBreaks) setColumnWidths(sheet, layout.columns);
     addColumnBreak(sheet, layout.columnBreak);
-    for (const std::string& row : layout.rowBreaks) addRowBreak(sheet, row);
+    for (int further = 1; further < layout.pages; ++further)
+        addRowBreak(sheet, sheet::cellName(further * kPageRows + 1, "A"));
     if (!layout.widthsBeforeBreaks) setColumnWidths(sheet, layout.columns);
     page.setZoom(layout.zoom);
     if (layout.fitOnePageWide) page.setFitToPagesWide(1);

@@ -73,7 +73,7 @@ void setPrintLayout(sheet::PageSetup& page, PaperSize paper, Orientation orienta
 // The set-up a chapter sheet opens with, in this order: the sheet named
 // with the heading; the typeface over `body`, each run of row heights and
 // each format; no margins; a manual break left of `columnBreak` and above
-// each of `rowBreaks`, then the column widths (or the widths first); zoom
+// the first row of each further page, then the column widths (or the widths first); zoom
 // (then one page wide, when fitted); paper and orientation. The page is
 // centred horizontally right after the margins or right after the zoom.
 enum class Centring { AfterMargins, AfterZoom };
@@ -89,8 +89,9 @@ struct CellFormat {
     std::string numberFormat = {};
     bool shrinkToFit = false;
 };
-// What a sheet leaves out is the usual page: ＭＳ Ｐ明朝, a break above row 49,
+// What a sheet leaves out is the usual page: ＭＳ Ｐ明朝, two pages of 48 rows,
 // centred after the zoom, A4 portrait at 100%.
+inline constexpr int kPageRows = 48;
 struct PageLayout {
     std::string body;  // "A1:J50"
     std::string_view typeface = kPMincho;
@@ -98,7 +99,7 @@ struct PageLayout {
     std::vector<CellFormat> formats = {};
     Centring centring = Centring::AfterZoom;
     std::string columnBreak;  // "K1"
-    std::vector<std::string> rowBreaks = {"A49"};  // pages of 48 rows
+    int pages = 2;  // of kPageRows rows each
     std::vector<ColumnRun> columns;
     bool widthsBeforeBreaks = false;
     bool fitOnePageWide = false;

@@ -107,8 +107,6 @@ void writeMainMaterials(Chapter& chapter) {
     drawTable(chapter);
     writeMaterials(chapter);
     align(chapter.sheet.range("B10:F100"), HorizontalAlignment::Justify);
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

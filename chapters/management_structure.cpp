@@ -195,8 +195,6 @@ void writeManagementStructure(Chapter& chapter) {
     drawEdges(sheet, {{"D25:M25", Edge::Top, kHeavyLine}, {"C25", Edge::Right, kHeavyLine}});
     writeSubcontractorTree(chapter);
 
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

@@ -269,9 +269,6 @@ void writeOverallSchedule(Chapter& chapter) {
     writeChartFrame(sheet);
     if (form.checked("CheckBox59")) shadeSundays(sheet, tiers);
     writeNotes(sheet, tierCount);
-
-    chapter.showProgress();
-    chapter.writeTail();
     writeTitle(chapter, "B1", "     ");
 }
 

@@ -81,8 +81,6 @@ void writeProjectOutline(Chapter& chapter) {
     writeQuantity(chapter, 32, "     【 延床面積 】", "Edit111", "㎡");
     writeQuantity(chapter, 34, "     【 建物高さ 】", "ComboBox16", "ｍ");
 
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

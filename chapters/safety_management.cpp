@@ -98,8 +98,6 @@ void writeSafetyManagement(Chapter& chapter) {
     writePolicy(chapter.sheet);
     writeOrganisation(chapter);
     writeCouncilAndRules(chapter.sheet);
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

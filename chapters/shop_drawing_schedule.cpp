@@ -42,8 +42,6 @@ void writeShopDrawingSchedule(Chapter& chapter) {
     writeSiteLine(chapter, "B6");
     drawTable(chapter.sheet);
     writeDrawingNumbers(chapter.sheet);
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

@@ -66,8 +66,6 @@ void writeSupervisionStructure(Chapter& chapter) {
     for (std::size_t i = 0; i < std::size(kPartyBoxes); ++i)
         writePartyBox(chapter, kPartyBoxes[i], i + 1 < std::size(kPartyBoxes));
 
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

@@ -69,8 +69,6 @@ void writeTemporaryWorksPlan(Chapter& chapter) {
     writeRules(sheet);
     writeInRed(sheet, "D35", "※現場事務所の配置図を貼り付けて作成願います。");
 
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

@@ -107,8 +107,6 @@ void writeWorkDivision(Chapter& chapter) {
     writeSiteLine(chapter, "B6");
     drawTable(chapter.sheet);
     writeItems(chapter);
-    chapter.showProgress();
-    chapter.writeTail();
 }
 
 }  // namespace krb::chapters

@@ -1,18 +1,20 @@
 // Opening a file or a folder with the program the user's desktop has for it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace krb::platform {
 
-// The command that does so (the program's path first): xdg-open PATH on a
-// POSIX desktop. Empty where the desktop offers no such command.
-std::vector<std::string> desktopOpenCommand(const std::string& path);
-
-// Where the system opens files itself instead (Windows): opens it and says
-// whether a program took it. False where it offers no such call; the window
-// toolkit's own way of opening a file is used then.
-bool openWithDesktop(const std::string& path);
+// Opens `path` so, the program that opens it given `settings` (NAME=VALUE)
+// over this program's own environment where the system starts it from here
+// (xdg-open on a POSIX desktop; Windows opens files itself and takes none).
+// Returns without waiting for the program. `nothingOpened` is called, on
+// this thread or on one of its own, when no program took the file: there is
+// no opener, or it failed within its first seconds (an exit code that late
+// is the program's it waited for, not a failure to open).
+void openWithDesktop(const std::string& path, const std::vector<std::string>& settings,
+                     std::function<void()> nothingOpened);
 
 }  // namespace krb::platform

@@ -5,11 +5,12 @@
 #   FOLDER/1366x768@1.25/  a laptop screen at 125 % scaling (screen.png: all of it)
 #   FOLDER/1920x1080@2/    a full HD screen at 200 % scaling
 #   docs/images/           the window at its design size, for the user's guide
-#   scripts/screenshots.sh build/bin/kanrobe out/screenshots
+# taken by the window program's test build, which has the switch for them:
+#   scripts/screenshots.sh build/bin/kanrobe-window-probe out/screenshots
 set -eu
 
 if [ $# -ne 2 ]; then
-  echo "usage: $0 KANROBE_BINARY OUTPUT_FOLDER" >&2
+  echo "usage: $0 KANROBE_WINDOW_PROBE OUTPUT_FOLDER" >&2
   exit 2
 fi
 binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")

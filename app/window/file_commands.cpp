@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <algorithm>
+#include <array>
 
 #include "app/window/messages.h"
 #include "app/window/output_name.h"
@@ -21,6 +22,26 @@
 
 namespace krb::window {
 namespace {
+
+struct Answer {
+    const char* text;
+    QMessageBox::ButtonRole role;
+};
+
+// A warning that offers two answers and キャンセル (Esc too); `preferred` is
+// the default. Returns the index of the answer given, -1 when cancelled.
+int askOfTwo(QWidget* parent, const QString& question, const QString& detail, const std::array<Answer, 2>& answers,
+             int preferred) {
+    QMessageBox box(QMessageBox::Warning, text::kWindowCaption, question, QMessageBox::NoButton, parent);
+    box.setInformativeText(detail);
+    std::array<QPushButton*, 2> buttons{};
+    for (std::size_t i = 0; i < answers.size(); ++i) buttons[i] = box.addButton(answers[i].text, answers[i].role);
+    box.setEscapeButton(box.addButton(text::kCancel, QMessageBox::RejectRole));
+    box.setDefaultButton(buttons[std::size_t(preferred)]);
+    box.exec();
+    const auto given = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return given == buttons.end() ? -1 : int(given - buttons.begin());
+}
 
 constexpr int kRecentCount = 8;
 const QString kRecentKey = "recentFiles";
@@ -83,19 +104,12 @@ void FileCommands::keepingSavedState(const std::function<void()>& change) {
 
 bool FileCommands::offerToSave() {
     if (!unsaved()) return true;
-    QMessageBox box(QMessageBox::Warning, text::kWindowCaption, QString(text::kAskSaveChanges).arg(jobName()),
-                    QMessageBox::NoButton, window_);
-    box.setInformativeText(text::kUnsavedLost);
-    QPushButton* saveButton = box.addButton(text::kSave, QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(text::kDontSave, QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(text::kCancel, QMessageBox::RejectRole);
-    box.setDefaultButton(saveButton);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == saveButton) return save();
-    if (box.clickedButton() != discard) return false;
-    recovery_->discard();
-    return true;
+    switch (askOfTwo(window_, QString(text::kAskSaveChanges).arg(jobName()), text::kUnsavedLost,
+                     {{{text::kSave, QMessageBox::AcceptRole}, {text::kDontSave, QMessageBox::DestructiveRole}}}, 0)) {
+    case 0: return save();
+    case 1: recovery_->discard(); return true;
+    default: return false;
+    }
 }
 
 QString FileCommands::jobName() const {
@@ -305,17 +319,12 @@ bool FileCommands::saveWithDialog(const std::string& folder) {
 bool FileCommands::changedOnDiskAnswer(bool& saveElsewhere) {
     const files::FileStamp now = files::stampOf(projectPath_);
     if (!now.exists || now == stamp_) return true;  // unchanged, or gone: written anew
-    QMessageBox box(QMessageBox::Warning, text::kWindowCaption, QString(text::kChangedOnDisk).arg(shownPath(projectPath_)),
-                    QMessageBox::NoButton, window_);
-    box.setInformativeText(text::kChangedOnDiskHint);
-    QPushButton* overwrite = box.addButton(text::kOverwrite, QMessageBox::DestructiveRole);
-    QPushButton* elsewhere = box.addButton(text::kSaveElsewhere, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(text::kCancel, QMessageBox::RejectRole);
-    box.setDefaultButton(elsewhere);
-    box.setEscapeButton(cancel);
-    box.exec();
-    saveElsewhere = box.clickedButton() == elsewhere;
-    return box.clickedButton() == overwrite || saveElsewhere;
+    const int answer = askOfTwo(window_, QString(text::kChangedOnDisk).arg(shownPath(projectPath_)),
+                                text::kChangedOnDiskHint,
+                                {{{text::kOverwrite, QMessageBox::DestructiveRole},
+                                  {text::kSaveElsewhere, QMessageBox::AcceptRole}}}, 1);
+    saveElsewhere = answer == 1;
+    return answer >= 0;
 }
 
 // Writes the project file and its dated backup as if `chosenPath` had been

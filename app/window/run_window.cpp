@@ -9,7 +9,6 @@
 #include "app/window/display_failure.h"
 #include "app/window/main_window.h"
 #include "app/window/messages.h"
-#include "app/window/window_probe.h"
 #include "app/window/window_style.h"
 #include "platform/interrupt_stop.h"
 
@@ -41,7 +40,7 @@ int runWindow(int argc, char** argv, const WindowOptions& options) {
                                            {today.year(), today.month(), today.day()});
         koujikeikaku.openAtFirstShow(options.projectFile);
         koujikeikaku.setGuide(QString::fromStdString(options.guide));
-        window::installProbes(koujikeikaku);
+        if (options.beforeShow) options.beforeShow(koujikeikaku);
         koujikeikaku.show();
         status = app.exec();
     }

@@ -1,31 +1,40 @@
 #include "app/window/workbook_viewer.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
-#include <memory>
 
-#include "app/window/desktop_opener.h"
 #include "app/window/messages.h"
 #include "app/window/output_name.h"
 #include "app/window/qt_text.h"
 #include "app/window/window_texts.h"
 #include "platform/desktop_opener.h"
+#include "platform/settings_folder.h"
+#include "print/font_mapping.h"
 #include "storage/file_error.h"
 
 namespace krb::window {
 namespace {
 
-// The desktop's opener may wait for the program it started; an exit code
-// that late is that program's, not a failure to open.
-constexpr qint64 kOpeningTimeMs = 15000;
+// Kanrobe's font mapping, written again at every opening as fonts.conf in
+// the user's cache folder (~/.cache/kanrobe) for the program the desktop
+// starts; empty where the system keeps none (Windows, whose programs have
+// the plan's typefaces). The workbook opens all the same when the mapping
+// cannot be written.
+std::string installedFontMapping() {
+    const std::string folder = platform::userCacheFolder();
+    if (folder.empty() || !QDir().mkpath(qt(folder))) return {};
+    const std::string path = folder + "fonts.conf";
+    try {
+        print::installFontconfigFile(path);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return path;
+}
 
 void tellWhereItIs(QWidget* parent, const QString& path, const QString& notOpened, const FileOpener& opener) {
     QMessageBox box(QMessageBox::Information, text::kWindowCaption, notOpened.arg(QDir::toNativeSeparators(path)),
@@ -40,35 +49,15 @@ void tellWhereItIs(QWidget* parent, const QString& path, const QString& notOpene
 
 FileOpener desktopOpener() {
     return [](const QString& path, std::function<void()> nothingOpened) {
-        const std::vector<std::string> command = platform::desktopOpenCommand(path.toStdString());
-        if (command.empty()) {
-            if (!platform::openWithDesktop(path.toStdString()) && !openWithFontMapping(path)) nothingOpened();
-            return;
-        }
-        auto* process = new QProcess(qApp);
         // The spreadsheet program it starts measures the document in the
         // typefaces it prints with.
-        if (const QString mapping = installedFontMapping(); !mapping.isEmpty()) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("FONTCONFIG_FILE", mapping);
-            process->setProcessEnvironment(environment);
-        }
-        auto started = std::make_shared<QElapsedTimer>();
-        started->start();
-        QObject::connect(process, &QProcess::finished, process,
-                         [process, started, nothingOpened](int code, QProcess::ExitStatus status) {
-                             if ((status != QProcess::NormalExit || code != 0) && started->elapsed() < kOpeningTimeMs)
-                                 nothingOpened();
-                             process->deleteLater();
-                         });
-        QObject::connect(process, &QProcess::errorOccurred, process, [process, nothingOpened](QProcess::ProcessError e) {
-            if (e != QProcess::FailedToStart) return;
-            nothingOpened();
-            process->deleteLater();
-        });
-        QStringList arguments;
-        for (auto argument = command.begin() + 1; argument != command.end(); ++argument) arguments << qt(*argument);
-        process->start(qt(command.front()), arguments);
+        std::vector<std::string> settings;
+        if (const std::string mapping = installedFontMapping(); !mapping.empty())
+            settings.push_back("FONTCONFIG_FILE=" + mapping);
+        platform::openWithDesktop(QDir::toNativeSeparators(path).toStdString(), settings,
+                                  [nothingOpened = std::move(nothingOpened)] {
+                                      QMetaObject::invokeMethod(qApp, nothingOpened, Qt::QueuedConnection);
+                                  });
     };
 }
 

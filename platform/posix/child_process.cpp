@@ -14,6 +14,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/posix/spawn.h"
+
 extern char** environ;
 
 namespace krb::platform {
@@ -103,8 +105,7 @@ int endGroup(pid_t program) {
 
 }  // namespace
 
-ChildResult runChild(const ChildRun& run) {
-    if (run.stop.stop_requested()) return {ChildEnd::Stopped, 1, {}};
+pid_t spawnChild(const ChildRun& run) {
     const std::vector<std::string> environment = environmentWith(run.settings);
     std::vector<char*> argv = pointers(run.arguments);
     std::vector<char*> envp = pointers(environment);
@@ -112,7 +113,12 @@ ChildResult runChild(const ChildRun& run) {
     pid_t pid = 0;
     if (const int error = posix_spawn(&pid, argv[0], &setup.actions, &setup.attributes, argv.data(), envp.data()))
         throw std::system_error(error, std::generic_category(), "cannot start " + run.arguments.front());
+    return pid;
+}
 
+ChildResult runChild(const ChildRun& run) {
+    if (run.stop.stop_requested()) return {ChildEnd::Stopped, 1, {}};
+    const pid_t pid = spawnChild(run);
     const auto deadline = Clock::now() + run.timeout;
     for (;; std::this_thread::sleep_for(kTick)) {
         int status = 0;

@@ -9,13 +9,11 @@
 
 namespace krb::platform {
 
-// The system opens files itself.
-std::vector<std::string> desktopOpenCommand(const std::string&) { return {}; }
-
-bool openWithDesktop(const std::string& path) {
+// The system opens files itself, with the environment it has for them.
+void openWithDesktop(const std::string& path, const std::vector<std::string>&, std::function<void()> nothingOpened) {
     const HINSTANCE result =
         ::ShellExecuteW(nullptr, L"open", win32::wide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    return reinterpret_cast<std::intptr_t>(result) > 32;  // smaller values are the reasons it failed
+    if (reinterpret_cast<std::intptr_t>(result) <= 32) nothingOpened();  // those values are the reasons it failed
 }
 
 }  // namespace krb::platform

@@ -18,7 +18,6 @@
 #include "files/settings_file.h"
 #include "files/text_codec.h"
 #include "inputs/form.h"
-#include "platform/libreoffice.h"
 #include "platform/settings_folder.h"
 
 namespace krb::cli {

@@ -1,10 +1,12 @@
+// What every row of the registry must hold for the window, the files and the
+// chapters to work from it, whatever inputs it lists.
 #include "inputs/registry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 namespace krb {
@@ -12,104 +14,117 @@ namespace {
 
 using namespace reaction;
 
-std::string halfBlanks(int n) { return std::string(std::size_t(n), ' '); }
-std::string fullBlanks(int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += "\u3000";
-    return out;
+bool isTradeBlockBox(const Control& c) {
+    for (const TradeBlock& b : tradeBlocks())
+        if (b.box == c.name) return true;
+    return false;
 }
 
-const Control& row(std::string_view name) {
-    const Control* c = findControl(name);
-    if (!c) throw std::runtime_error("not in the registry: " + std::string(name));
-    return *c;
+TEST(Registry, NamesAreUniqueAndFound) {
+    std::set<std::string> names;
+    for (const Control& c : controls()) {
+        EXPECT_TRUE(names.insert(c.name).second) << "twice: " << c.name;
+        EXPECT_EQ(findControl(c.name), &c);
+    }
+    EXPECT_EQ(findControl("Edit999"), nullptr);
+    std::set<std::string> groupNames;
+    for (const Group& g : groups()) EXPECT_TRUE(groupNames.insert(g.name).second) << "twice: " << g.name;
 }
 
-struct DefaultCase {
-    std::string name;
-    Kind kind;
-    std::string defaultValue;
-};
-
-TEST(Registry, DefaultsAreExactIncludingBlanksAndTabs) {
-    const DefaultCase cases[] = {
-        {"Edit55", Kind::Text, "〇〇〇〇新築電気設備工事"},
-        {"Edit84", Kind::Text, "2020/5/1"},
-        {"Edit90", Kind::Text, ""},
-        {"Edit2", Kind::Text, ""},
-        {"Edit126", Kind::Text, "(4) 公共建築工事標準仕様書（電気設備工事編)"},
-        {"Edit214", Kind::Text, "****/**/**"},
-        {"Edit109", Kind::Text, "0"},
-        {"ComboBox10", Kind::List, "55"},
-        {"ComboBox15", Kind::List, "重量鉄骨造・S造"},
-        {"ComboBox16", Kind::List, "10\t"},
-        {"ComboBox96", Kind::List, "1"},
-        {"CheckBox42", Kind::Box, "1"},
-        {"CheckBox59", Kind::Box, "1"},
-        {"CheckBox81", Kind::Box, "1"},
-        // equipment outline screens
-        {"ComboBox19", Kind::List, "ComboBox19"},
-        {"ComboBox22", Kind::List, "高圧気中開閉器 7.2KV 200A 方向性 LAVT内蔵 "},
-        {"ComboBox55", Kind::List, "複合型受信機  P型1級 火報10回線 排煙5回線\t"},
-        {"ComboBox60", Kind::List, "電池内蔵型 LEDランプ "},
-        {"CheckBox7", Kind::Box, "0"},
-        {"RadioButton1", Kind::Option, "1"},
-        {"RadioButton2", Kind::Option, "0"},
-        {"Edit29", Kind::Text, "〇〇電力"},
-        {"CheckBox1", Kind::Box, "0"},
-        {"Memo2", Kind::Lines, ""},
-    };
-    for (const auto& c : cases) {
+// The window builds each frame inside its parent and fills it with its inputs
+// in the order they are listed: a parent comes before its frames on the same
+// screen, and a frame's inputs stand together, frames in the order listed.
+TEST(Registry, ScreensAreListedInTheOrderTheyAreBuilt) {
+    std::map<std::string, const Group*> seen;
+    std::map<std::string, std::size_t> position;
+    for (const Group& g : groups()) {
+        if (!g.parent.empty()) {
+            ASSERT_TRUE(seen.count(g.parent)) << g.name << " before its parent " << g.parent;
+            EXPECT_EQ(seen[g.parent]->screen, g.screen) << g.name;
+        }
+        position[g.name] = seen.size();
+        seen[g.name] = &g;
+    }
+    std::set<std::string> finished;
+    std::string current;
+    std::size_t lastPosition = 0;
+    for (const Control& c : controls()) {
         SCOPED_TRACE(c.name);
-        const Control& r = row(c.name);
-        EXPECT_EQ(r.kind, c.kind);
-        EXPECT_EQ(r.defaultValue, c.defaultValue);
+        ASSERT_TRUE(seen.count(c.group)) << "unknown frame " << c.group;
+        EXPECT_EQ(seen[c.group]->screen, c.screen);
+        if (c.group == current) continue;
+        EXPECT_FALSE(finished.count(c.group)) << c.group << " listed in two places";
+        EXPECT_GE(position[c.group], lastPosition) << c.group << " before the frame above it";
+        finished.insert(current);
+        current = c.group;
+        lastPosition = position[c.group];
     }
 }
 
-TEST(Registry, LabelsKeepTheirBlankRuns) {
-    EXPECT_EQ(row("CheckBox47").label, "全体工程表 ( 開始日" + halfBlanks(17) + fullBlanks(1) + halfBlanks(4) +
-                                           fullBlanks(3) + halfBlanks(5) + "段 )");
-    EXPECT_EQ(row("Edit210").label, "現場事務所" + fullBlanks(1) + halfBlanks(15) + "TEL");
-    EXPECT_EQ(row("Edit186").label, "会" + halfBlanks(8) + "社" + halfBlanks(8) + "名");
-}
-
-TEST(Registry, GeneratedAndAwkwardChoiceLists) {
-    const auto numbered = [](int first, int last) {
-        std::vector<std::string> out;
-        for (int n = first; n <= last; ++n) out.push_back(std::to_string(n));
-        return out;
-    };
-    EXPECT_EQ(row("ComboBox10").choices, numbered(0, 56));
-    EXPECT_EQ(row("ComboBox16").choices, numbered(3, 100));
-    EXPECT_EQ(row("ComboBox96").choices, numbered(1, 7));
-    EXPECT_EQ(row("ComboBox15").choices.size(), 5u);
-
-    const auto& switches = row("ComboBox22").choices;
-    ASSERT_EQ(switches.size(), 21u);
-    for (const auto& entry : switches) EXPECT_EQ(entry.back(), ' ') << entry;
-
-    const auto& panels = row("ComboBox55").choices;
-    ASSERT_EQ(panels.size(), 25u);
-    int separators = 0;
-    for (const auto& entry : panels) {
-        EXPECT_EQ(entry.back(), '\t') << entry;
-        separators += entry == "\t";
-    }
-    EXPECT_EQ(separators, 4);
-
-    const auto& ratings = row("ComboBox33").choices;
-    ASSERT_EQ(ratings.size(), 51u);
-    EXPECT_EQ(std::count(ratings.begin(), ratings.end(), ""), 3);
-}
-
-TEST(Registry, NeverShownListIsStillKept) {
-    const Control& hidden = row("ComboBox19");
-    EXPECT_TRUE(hidden.hidden);
-    EXPECT_TRUE(hidden.files & kept_in::kProjectFile);
+// A box or option says what it ticks; a trade block's box is captioned by its
+// name field beside it.
+TEST(Registry, BoxesAndOptionsHaveCaptions) {
     for (const Control& c : controls())
-        if (c.name != "ComboBox19") {
-            EXPECT_FALSE(c.hidden) << c.name;
+        if ((c.kind == Kind::Box || c.kind == Kind::Option) && !isTradeBlockBox(c)) {
+            EXPECT_FALSE(c.label.empty()) << c.name;
+        }
+    for (const Control& c : controls())
+        if (!c.inCaptionOf.empty()) {
+            const Control* box = findControl(c.inCaptionOf);
+            ASSERT_NE(box, nullptr) << c.name << " in the caption of " << c.inCaptionOf;
+            EXPECT_EQ(box->kind, Kind::Box) << c.name;
+            EXPECT_EQ(box->group, c.group) << c.name;
+        }
+}
+
+TEST(Registry, DefaultsAreOfTheirInputsKind) {
+    for (const Control& c : controls()) {
+        SCOPED_TRACE(c.name);
+        switch (c.kind) {
+        case Kind::Box:
+        case Kind::Option:
+            EXPECT_TRUE(c.defaultValue == "0" || c.defaultValue == "1") << c.defaultValue;
+            break;
+        case Kind::Lines:
+            break;
+        case Kind::List:
+            EXPECT_TRUE(c.hidden || !c.choices.empty()) << "a shown list offers entries";
+            [[fallthrough]];
+        case Kind::Text:
+            EXPECT_EQ(c.defaultValue.find('\n'), std::string::npos) << "one line";
+            break;
+        }
+        if (c.kind != Kind::List) {
+            EXPECT_TRUE(c.choices.empty());
+        }
+        if (c.kind != Kind::Text && c.kind != Kind::List) {
+            EXPECT_TRUE(c.unit.empty());
+        }
+        if (c.kind != Kind::Text) {  // only a text field is emptied by a double-click
+            EXPECT_FALSE(c.reactions & kClear);
+        }
+        EXPECT_EQ(c.reactions & ~(kFlag | kFlagKey | kFlagMouse | kFlagClick | kClear), 0u);
+    }
+}
+
+// Choosing one option of a pair clears the other, so a pair shares a frame
+// and starts with exactly one chosen.
+TEST(Registry, OptionsComeInPairs) {
+    for (const Control& c : controls()) {
+        if (c.kind != Kind::Option) continue;
+        const Control* partner = findControl(c.partner);
+        ASSERT_NE(partner, nullptr) << c.name;
+        EXPECT_EQ(partner->partner, c.name);
+        EXPECT_EQ(partner->group, c.group) << c.name;
+        EXPECT_NE(partner->defaultValue, c.defaultValue) << c.name;
+    }
+}
+
+// An input never shown still travels with the job, or it would be lost.
+TEST(Registry, HiddenInputsAreKeptInTheProjectFile) {
+    for (const Control& c : controls())
+        if (c.hidden) {
+            EXPECT_TRUE(c.files & kept_in::kProjectFile) << c.name;
         }
 }
 
@@ -135,84 +150,26 @@ TEST(Registry, NumberedRunsAreComplete) {
         }
 }
 
-TEST(Registry, ReactionsOfSampleInputs) {
-    const std::pair<std::string, unsigned> cases[] = {
-        {"Edit55", kFlag | kClear}, {"Edit84", kFlagMouse}, {"Edit90", kFlag},
-        {"Edit122", kFlag},         {"Edit126", kFlagKey},  {"Edit214", kFlagClick},
-        {"Edit109", kClear},        {"Edit110", kClear},    {"ComboBox10", kNone},
-        {"ComboBox15", kNone},      {"ComboBox16", kNone},  {"ComboBox96", kFlag},
-        {"CheckBox59", kNone},      {"CheckBox81", kFlag},  {"Edit209", kFlag},
-        {"ComboBox17", kFlag},      {"RadioButton1", kNone}, {"RadioButton26", kFlag},
-    };
-    for (const auto& [name, reactions] : cases) EXPECT_EQ(row(name).reactions, reactions) << name;
-}
-
-TEST(Registry, WhichFilesKeepAnInput) {
-    constexpr unsigned both = kept_in::kProjectFile | kept_in::kSettingsFile;
-    const std::pair<std::string, unsigned> cases[] = {
-        {"Edit55", kept_in::kProjectFile}, {"Edit184", kept_in::kProjectFile},
-        {"ComboBox96", kept_in::kProjectFile},
-        {"Edit90", kept_in::kNoFile},      {"Edit91", kept_in::kNoFile},
-        {"Edit92", kept_in::kNoFile},      {"CheckBox81", kept_in::kNoFile},
-        {"Edit1", both}, {"Edit2", both}, {"Edit12", both}, {"Edit3", both}, {"ComboBox10", both},
-        {"RadioButton1", both}, {"Edit29", both}, {"CheckBox80", both}, {"Memo25", both},
-    };
-    for (const auto& [name, files] : cases) EXPECT_EQ(row(name).files, files) << name;
-}
-
-TEST(Registry, EveryRowIsUniqueAndSitsInAKnownGroup) {
-    std::set<std::string> groupNames;
-    for (const Group& g : groups()) EXPECT_TRUE(groupNames.insert(g.name).second) << g.name;
-    for (const Group& g : groups())
-        if (!g.parent.empty()) {
-            EXPECT_TRUE(groupNames.count(g.parent)) << g.name;
-        }
-
-    std::set<std::string> names;
-    for (const Control& c : controls()) {
-        EXPECT_TRUE(names.insert(c.name).second) << "twice: " << c.name;
-        EXPECT_TRUE(groupNames.count(c.group)) << c.name << " in " << c.group;
-        EXPECT_EQ(findControl(c.name), &c);
-    }
-    EXPECT_EQ(findControl("Edit999"), nullptr);
-}
-
-TEST(Registry, SubcontractorFramesAreHeadedByTheirCode) {
-    const auto heading = [](std::string_view name) {
-        for (const Group& g : groups())
-            if (g.name == name) return g.heading;
-        return std::string("missing");
-    };
-    EXPECT_EQ(heading("GroupBox33"), "協力業者\u3000(A-1)");
-    EXPECT_EQ(heading("GroupBox41"), "協力業者\u3000(F-1)");
-    EXPECT_EQ(row("Edit207").group, "GroupBox41");
-    EXPECT_EQ(row("Edit209").label, "主  任  技  術  者");
-}
-
-TEST(Registry, OptionsComeInPairs) {
-    for (const Control& c : controls()) {
-        if (c.kind != Kind::Option) continue;
-        const Control* partner = findControl(c.partner);
-        ASSERT_NE(partner, nullptr) << c.name;
-        EXPECT_EQ(partner->partner, c.name);
-        EXPECT_EQ(partner->group, c.group) << c.name;
-    }
-    EXPECT_EQ(row("RadioButton24").partner, "RadioButton25");
-}
-
-TEST(Registry, TradeBlocksInBlockOrder) {
-    const auto blocks = tradeBlocks();
-    ASSERT_EQ(blocks.size(), 24u);
-    EXPECT_EQ(blocks[3].box, "CheckBox60");
-    EXPECT_EQ(blocks[8].name, "Edit13");
-    EXPECT_EQ(blocks[23].lines, "Memo25");
-    for (const TradeBlock& b : blocks) {
+// A trade block is a box, a name and lines in one panel, the company's
+// standing data: both files keep it, and editing it never marks the job
+// as modified.
+TEST(Registry, TradeBlocksAreWholeAndStanding) {
+    std::set<std::string_view> names;
+    for (const TradeBlock& b : tradeBlocks()) {
         SCOPED_TRACE(std::string(b.box));
-        EXPECT_EQ(row(b.box).kind, Kind::Box);
-        EXPECT_EQ(row(b.name).kind, Kind::Text);
-        EXPECT_EQ(row(b.lines).kind, Kind::Lines);
-        // Editing a trade block never marks the job as modified.
-        EXPECT_EQ(row(b.box).reactions | row(b.name).reactions | row(b.lines).reactions, kNone);
+        const Control* box = findControl(b.box);
+        const Control* name = findControl(b.name);
+        const Control* lines = findControl(b.lines);
+        ASSERT_TRUE(box && name && lines);
+        EXPECT_EQ(box->kind, Kind::Box);
+        EXPECT_EQ(name->kind, Kind::Text);
+        EXPECT_EQ(lines->kind, Kind::Lines);
+        for (const Control* c : {box, name, lines}) {
+            EXPECT_TRUE(names.insert(c->name).second) << "in two blocks: " << c->name;
+            EXPECT_EQ(c->group, box->group) << c->name;
+            EXPECT_EQ(c->files, kept_in::kProjectFile | kept_in::kSettingsFile) << c->name;
+            EXPECT_EQ(c->reactions, kNone) << c->name;
+        }
     }
 }
 

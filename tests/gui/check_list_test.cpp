@@ -13,6 +13,7 @@
 #include "app/window/messages.h"
 #include "app/window/window_texts.h"
 #include "dialog_script.h"
+#include "window_kit.h"
 
 using krb::window::Tkoujikeikaku;
 namespace text = krb::window::text;
@@ -38,10 +39,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-        QVERIFY(krb::window::useJapanese(*qApp));
-    }
+    void initTestCase() { setUpWindowTests(); }
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         window_ = std::make_unique<Tkoujikeikaku>("/usr/bin/kanrobe", dir_->path().toStdString() + "/",

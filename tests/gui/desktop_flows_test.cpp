@@ -25,6 +25,7 @@
 #include "app/window/messages.h"
 #include "app/window/window_texts.h"
 #include "dialog_script.h"
+#include "window_kit.h"
 #include "export/export_run.h"
 #include "files/project_file.h"
 #include "files/text_codec.h"
@@ -72,9 +73,7 @@ private:
     }
     template <class W>
     W* widget(const char* name) {
-        auto* w = window_->findChild<W*>(name);
-        if (!w) qFatal("no widget %s", name);
-        return w;
+        return ::widget<W>(*window_, name);
     }
     // Japanese text arrives from the input method, committed in one piece.
     void typeInto(const char* field, const QString& typed) {
@@ -92,10 +91,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-        QVERIFY(krb::window::useJapanese(*qApp));
-    }
+    void initTestCase() { setUpWindowTests(); }
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
     void cleanup() { window_.reset(); }
 

@@ -13,7 +13,6 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/window/desktop_opener.h"
 #include "app/window/pdf_command.h"
 #include "app/window/window_texts.h"
 #include "app/window/workbook_viewer.h"
@@ -24,11 +23,9 @@ class Opener : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> urls;
-    QList<QByteArray> fontconfig;  // FONTCONFIG_FILE as the opener found it
 public slots:
     void open(const QUrl& url) {
         urls << url;
-        fontconfig << qgetenv("FONTCONFIG_FILE");
     }
 };
 
@@ -85,7 +82,6 @@ private slots:
     }
     void init() {
         opener_.urls.clear();
-        opener_.fontconfig.clear();
     }
 
     void writesThePdfAndOpensIt() {
@@ -142,20 +138,29 @@ private slots:
         QVERIFY(opener_.urls.isEmpty());
     }
 
-    // The mapping is made again in the user's cache folder, never kept with
-    // the user's data.
+    // The desktop's opener (xdg-open) starts the program with the mapping in
+    // its environment; the mapping is made again in the user's cache folder,
+    // never kept with the user's data.
     void theWorkbookOpensWithTheFontMappingInTheOpenersEnvironment() {
+        krb::files::replaceWholeFile(dir_.filePath("xdg-open").toStdString(),
+                                     "#!/bin/sh\nprintf '%s\\n%s\\n' \"$FONTCONFIG_FILE\" \"$1\" > \"$0.said\"\n");
+        QFile::setPermissions(dir_.filePath("xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", (dir_.path() + ":/usr/bin:/bin").toLocal8Bit());
         qputenv("XDG_CACHE_HOME", dir_.filePath("cache").toLocal8Bit());
         qputenv("XDG_DATA_HOME", dir_.filePath("data").toLocal8Bit());
         qunsetenv("FONTCONFIG_FILE");
-        QVERIFY(krb::window::openWithFontMapping(dir_.filePath("plan.xlsx")));
-        QCOMPARE(opener_.fontconfig.size(), 1);
-        QCOMPARE(QString::fromLocal8Bit(opener_.fontconfig.first()), dir_.filePath("cache/kanrobe/fonts.conf"));
+        bool nothingOpened = false;
+        krb::window::desktopOpener()(dir_.filePath("工事 plan.xlsx"), [&] { nothingOpened = true; });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            contents(dir_.filePath("xdg-open.said")),
+            (dir_.filePath("cache/kanrobe/fonts.conf") + "\n" + dir_.filePath("工事 plan.xlsx") + "\n").toUtf8(), 10000);
+        QVERIFY(!nothingOpened);
         QVERIFY(!QFile::exists(dir_.filePath("data")));
-        const QByteArray mapping = contents(QString::fromLocal8Bit(opener_.fontconfig.first()));
+        const QByteArray mapping = contents(dir_.filePath("cache/kanrobe/fonts.conf"));
         QVERIFY(mapping.contains("/etc/fonts/fonts.conf"));
         QVERIFY(mapping.contains("Kanrobe PGothic"));
         QVERIFY(!qEnvironmentVariableIsSet("FONTCONFIG_FILE"));  // this program's own fonts stay as they were
+        QFile::remove(dir_.filePath("xdg-open"));
     }
 
     // The fixed message and, under it, the sheet and the input at fault.

@@ -19,6 +19,7 @@
 #include "app/window/messages.h"
 #include "app/window/window_texts.h"
 #include "dialog_script.h"
+#include "window_kit.h"
 #include "files/project_file.h"
 #include "files/project_lock.h"
 #include "files/text_codec.h"
@@ -42,13 +43,6 @@ std::unique_ptr<Tkoujikeikaku> makeWindow(const QString& settingsFolder, const Q
     window->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window.get());
     return window;
-}
-
-template <class W>
-W* widget(QWidget& window, const char* name) {
-    auto* w = window.findChild<W*>(name);
-    if (!w) qFatal("no widget %s", name);
-    return w;
 }
 
 // Japanese text arrives from the input method, committed in one piece.
@@ -135,10 +129,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-        QVERIFY(krb::window::useJapanese(*qApp));
-    }
+    void initTestCase() { setUpWindowTests(); }
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QSettings(path("krb-window.ini"), QSettings::IniFormat).setValue("recoverySeconds", 1);

@@ -23,6 +23,7 @@
 #include "export/export_run.h"
 #include "files/project_file.h"
 #include "files/settings_file.h"
+#include "window_kit.h"
 
 using krb::Screen;
 using krb::window::Tkoujikeikaku;
@@ -68,9 +69,7 @@ private:
     }
     template <class W>
     W* widget(const char* name) {
-        auto* w = window_->findChild<W*>(name);
-        if (!w) qFatal("no widget %s", name);
-        return w;
+        return ::widget<W>(*window_, name);
     }
     void click(const char* name) { QTest::mouseClick(widget<QWidget>(name), Qt::LeftButton); }
 

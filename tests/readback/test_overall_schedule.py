@@ -1,6 +1,5 @@
 """The overall schedule sheet as a user opens it in a saved workbook."""
 import datetime
-import os
 import tempfile
 import unittest
 
@@ -8,7 +7,7 @@ import openpyxl
 from openpyxl.utils.datetime import from_excel
 
 import kanrobe
-from kanrobe import FAILED, rgb
+from kanrobe import assert_fails_without_workbook, rgb
 TITLE = ".全体工程表"
 WEEKDAY_FORMULA = '=CHOOSE(WEEKDAY(C4,1),"日","月","火","水","木","金","土")'
 
@@ -148,11 +147,8 @@ class ScheduleVariants(unittest.TestCase):
 class FailedSchedule(unittest.TestCase):
     def test_bad_inputs_fail_the_run_without_a_workbook(self):
         for sets in [("ComboBox96=abc",), ("Edit214=2020/13/1",), ("Edit90=",)]:
-            with self.subTest(sets=sets), tempfile.TemporaryDirectory() as tmp:
-                done, out = export(tmp, *sets)
-                self.assertEqual(done.returncode, 1, done.stderr)
-                self.assertIn(FAILED, done.stderr)
-                self.assertFalse(os.path.exists(out))
+            with self.subTest(sets=sets):
+                assert_fails_without_workbook(self, "CheckBox47=1", *sets)
 
 
 if __name__ == "__main__":

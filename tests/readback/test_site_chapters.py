@@ -2,21 +2,14 @@
 works plan, the general equipment delivery plan and the heavy equipment
 delivery forms."""
 import datetime
-import os
 import tempfile
 import unittest
 
 import kanrobe
-from kanrobe import FAILED, chapter_sheet, ticked
+from kanrobe import assert_fails_without_workbook, chapter_sheet, rgb, ticked
 
 TEMPORARY_WORKS, DELIVERY, HEAVY_DELIVERY = "CheckBox48", "CheckBox49", "CheckBox50"
 RED, WHITE = "FF0000", "FFFFFF"
-
-
-def rgb(colour):
-    if colour is None or colour.type != "rgb" or not colour.rgb:
-        return ""
-    return colour.rgb[-6:].upper()
 
 
 def written(sheet, first_row, last_row, last_column=11):
@@ -191,11 +184,8 @@ class FailedRun(unittest.TestCase):
     def test_a_colour_number_that_is_not_an_integer_writes_nothing(self):
         for box in (TEMPORARY_WORKS, DELIVERY, HEAVY_DELIVERY):
             for colour in ("1.5", "abc"):
-                with self.subTest(box=box, colour=colour), tempfile.TemporaryDirectory() as tmp:
-                    done, out = kanrobe.export(tmp, *ticked(box), "ComboBox10=" + colour)
-                    self.assertEqual(done.returncode, 1, done.stderr)
-                    self.assertIn(FAILED, done.stderr)
-                    self.assertFalse(os.path.exists(out))
+                with self.subTest(box=box, colour=colour):
+                    assert_fails_without_workbook(self, *ticked(box), "ComboBox10=" + colour)
 
 
 if __name__ == "__main__":

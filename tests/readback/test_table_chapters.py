@@ -1,11 +1,10 @@
 """What the four ruled-table sheets (filings, work division, materials, shop
 drawings) share, read back from a saved workbook: their page set-up, title,
 page label, and the run that fails on a colour number that is no integer."""
-import os
 import tempfile
 import unittest
 
-from kanrobe import FAILED, chapter_sheet, export, ticked
+from kanrobe import assert_fails_without_workbook, chapter_sheet, ticked
 
 # (box, title, column widths from A, first column of the second page,
 #  title cell, page label cell and text)
@@ -51,11 +50,8 @@ class NonIntegerColour(unittest.TestCase):
     # tests show each of these sheets failing on its own band.
     def test_the_run_fails_without_a_workbook(self):
         for box in [row[0] for row in SHEETS]:
-            with self.subTest(box=box), tempfile.TemporaryDirectory() as tmp:
-                done, out = export(tmp, *ticked(box), "ComboBox10=5.5")
-                self.assertEqual(done.returncode, 1, done.stderr)
-                self.assertIn(FAILED, done.stderr)
-                self.assertFalse(os.path.exists(out))
+            with self.subTest(box=box):
+                assert_fails_without_workbook(self, *ticked(box), "ComboBox10=5.5")
 
 
 if __name__ == "__main__":

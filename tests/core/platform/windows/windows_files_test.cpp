@@ -1,11 +1,8 @@
 // Files on Windows as real Windows has them, where Wine is kinder: paths of
 // the system's limit and more, a replacement whose system calls fail each
 // way they can (the target then holds the old bytes or the new, nothing
-// else is left), a file another program holds open, and LibreOffice
-// registered at a long path.
+// else is left), and a file another program holds open.
 #include <gtest/gtest.h>
-
-#ifdef _WIN32
 #include <windows.h>
 
 #include <filesystem>
@@ -16,7 +13,6 @@
 #include <vector>
 
 #include "files/whole_file.h"
-#include "platform/libreoffice.h"
 #include "platform/private_folder.h"
 #include "platform/replacement_file.h"
 #include "platform/utf8_path.h"
@@ -237,27 +233,5 @@ TEST(FileInUse, IsSaidToBeInUseAndStaysAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(filesystemPath(folder.path())), {}), 1);
 }
 
-// ---- LibreOffice registered where the installer put it
-
-// The value is read with the size it has, however long: a path longer than
-// MAX_PATH under the user's key is found.
-TEST_F(LongPath, LibreOfficeRegisteredAtALongPathIsFound) {
-    const std::string program = folder_ + "\\soffice.exe";
-    files::replaceWholeFile(program, "");
-    files::replaceWholeFile(folder_ + "\\soffice.com", "");
-    const std::wstring key = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\soffice.exe";
-    const std::wstring value = win32::wide(program);
-    ASSERT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), nullptr, REG_SZ, value.c_str(),
-                                DWORD((value.size() + 1) * sizeof(wchar_t))),
-              ERROR_SUCCESS);
-    const std::string found = findLibreOffice();
-    ::RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
-    EXPECT_EQ(found, folder_ + "\\soffice.com");
-}
-
 }  // namespace
 }  // namespace krb::platform
-
-#else
-TEST(WindowsFiles, AreWindowsOnly) { GTEST_SKIP() << "Windows' own file calls"; }
-#endif

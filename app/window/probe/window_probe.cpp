@@ -1,4 +1,4 @@
-#include "app/window/window_probe.h"
+#include "app/window/probe/window_probe.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,5 @@
-// Hidden switches for the tools around the program, read from the
+// Switches of the window program's test build (kanrobe-window-probe) for the
+// tools around the program (make screenshots), read from the
 // environment, never from the command line:
 //   KANROBE_SCREENSHOT_DIR=DIR  writes a PNG of the whole screen, then of each
 //                               screen of the window, of other-equipment mode
