@@ -73,7 +73,8 @@ bool staleLock(const LockHolder& holder, const std::string& projectPath) {
 
 bool heldByThisProcess(const LockHolder& holder) {
     const platform::ProcessIdentity self = platform::thisProcess();
-    return holder.pid == self.pid && holder.machine == self.machine;
+    // Not one left by an earlier process that had this one's id.
+    return holder.pid == self.pid && holder.machine == self.machine && platform::processRunning(self.pid, holder.since);
 }
 
 bool ProjectLock::take(const std::string& projectPath) {

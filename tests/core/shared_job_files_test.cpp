@@ -93,6 +93,7 @@ TEST_F(SharedJobFiles, LeftBehindLocks) {
 #endif
     // Taken in 2024 by a process whose id this one was given since.
     EXPECT_TRUE(staleLock(lockBy(self, 1734480000), job));
+    EXPECT_FALSE(heldByThisProcess(lockBy(self, 1734480000)));
     // Saved after the lock was written: its holder would have written it again.
     const LockHolder running = lockBy(self);
     fs::last_write_time(platform::filesystemPath(job),
