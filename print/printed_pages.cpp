@@ -45,7 +45,6 @@ QImage pageImage(const pages::Page& page, const PrintFaces& faces, double pixels
     QImage image(qRound(page.width * pixelsPerPoint), qRound(page.height * pixelsPerPoint), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     paintPage(painter, page, faces, pixelsPerPoint);
     return image;
 }

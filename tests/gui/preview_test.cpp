@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +70,14 @@ QStringList pdfTool(const QString& tool, QStringList arguments) {
     return QString::fromUtf8(process.readAllStandardOutput()).split('\f');
 }
 
+// Each page's size in points, as pdfinfo gives it.
+QStringList pageSizes(const QString& pdf) {
+    QStringList sizes;
+    for (const QString& line : pdfTool("pdfinfo", {"-f", "1", "-l", "999", pdf}).value(0).split('\n'))
+        if (line.startsWith("Page") && line.contains("size:")) sizes << line.section(':', 1).simplified();
+    return sizes;
+}
+
 int pdfPageCount(const QString& pdf) { return int(pdfTool("pdftotext", {pdf, "-"}).size()) - 1; }
 
 // Each page's words, in the order pdftotext reads them.
@@ -77,23 +88,24 @@ QStringList pdfWords(const QString& pdf) {
     return pages;
 }
 
-// The share of dark-or-light pixels of `a` with no pixel of nearly the same
-// grey within one pixel in `b`: what differs beyond anti-aliasing.
+// The share of pixels whose grey, averaged over the 3×3 pixels around it,
+// differs by more than a quarter of the scale between the two pictures: what
+// differs beyond anti-aliasing (a hairline drawn as one black pixel or as two
+// grey ones averages out the same; a missing or moved line or glyph does not).
 double beyondAntiAliasing(const QImage& a, const QImage& b) {
     const QImage ga = a.convertToFormat(QImage::Format_Grayscale8), gb = b.convertToFormat(QImage::Format_Grayscale8);
     const int w = std::min(ga.width(), gb.width()), h = std::min(ga.height(), gb.height());
+    auto around = [w, h](const QImage& image, int x, int y) {
+        int sum = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                sum += image.constScanLine(std::clamp(y + dy, 0, h - 1))[std::clamp(x + dx, 0, w - 1)];
+        return sum / 9;
+    };
     long differing = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int grey = ga.constScanLine(y)[x];
-            int nearest = 255;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int yy = std::clamp(y + dy, 0, h - 1), xx = std::clamp(x + dx, 0, w - 1);
-                    nearest = std::min(nearest, std::abs(grey - gb.constScanLine(yy)[xx]));
-                }
-            if (nearest > 96) ++differing;
-        }
+        for (int x = 0; x < w; ++x)
+            if (std::abs(around(ga, x, y) - around(gb, x, y)) > 64) ++differing;
     return double(differing) / (double(w) * h);
 }
 
@@ -103,6 +115,25 @@ class PreviewTest : public QObject {
     Q_OBJECT
 
 private:
+    // Picks the dialog's PDF printer, the file and the pages, and clicks OK.
+    static void printToFile(QWidget* modal, const QString& path, int from, int to) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog) return refuse(modal, "the print dialog");
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        auto* file = dialog->findChild<QLineEdit*>("filename");
+        QVERIFY(printers && file);
+        printers->setCurrentIndex(printers->count() - 1);  // the PDF printer comes after the system's
+        QVERIFY(file->isEnabled());
+        file->setText(path);
+        if (from) {
+            dialog->findChild<QRadioButton*>("printRange")->setChecked(true);
+            dialog->findChild<QSpinBox*>("from")->setValue(from);
+            dialog->findChild<QSpinBox*>("to")->setValue(to);
+        }
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
+
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<Tkoujikeikaku> window_;
 
@@ -139,7 +170,8 @@ private slots:
         window_ = std::make_unique<Tkoujikeikaku>("/usr/bin/kanrobe", dir_->path().toStdString() + "/",
                                                   krb::Date{2024, 7, 15});
         window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));  // for the keys of the menus
     }
     void cleanup() {
         if (window_) window_->files().markSaved();
@@ -223,6 +255,55 @@ private slots:
         click("PreviewGoToInput");
         QTRY_COMPARE(window_->form().screen(), krb::Screen::JobInfo);
         QTRY_VERIFY(colour->isVisible() && (colour->hasFocus() || colour->isAncestorOf(QApplication::focusWidget())));
+    }
+
+    void previewPagesArePdfPages() {
+        openSample();
+        PreviewPane* preview = openPreview();
+        QVERIFY(preview);
+        const QString pdf = exportedPdf(window_->form(), dir_->filePath("job.pdf"));
+        QVERIFY(!pdf.isEmpty());
+        const auto& pages = preview->laidOut()->printed.pages;
+        QCOMPARE(pdfPageCount(pdf), int(pages.size()));
+        const krb::print::PrintFaces faces(preview->laidOut()->printed.faces);
+        constexpr int kDpi = 100;
+        QVERIFY(!pdfTool("pdftoppm", {"-r", QString::number(kDpi), "-png", "-thinlinemode", "shape", pdf, dir_->filePath("page")}).isEmpty());
+        double worst = 0;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const QImage shown = krb::print::pageImage(pages[i], faces, kDpi / 72.0);
+            QImage printed(dir_->filePath(QString("page-%1.png").arg(i + 1, 2, 10, QChar('0'))));
+            QVERIFY(!printed.isNull());
+            QVERIFY(std::abs(shown.width() - printed.width()) <= 1 && std::abs(shown.height() - printed.height()) <= 1);
+            worst = std::max(worst, beyondAntiAliasing(shown, printed));
+        }
+        qInfo("pages %zu, worst share of pixels beyond anti-aliasing %.5f", pages.size(), worst);
+        QVERIFY(worst < 0.001);
+    }
+
+    // The print dialog's own PDF printer, all pages and then a range, as a user picks them.
+    void printToFileThroughTheDialog() {
+        openSample();
+        const QString pdf = exportedPdf(window_->form(), dir_->filePath("job.pdf"));
+        const QStringList words = pdfWords(pdf);
+        QVERIFY(words.size() > 3);
+        const struct {
+            int from, to;  // 0: all pages
+        } cases[] = {{0, 0}, {2, 3}};
+        for (const auto& c : cases) {
+            const QString printed = dir_->filePath(QString("printed-%1.pdf").arg(c.from));
+            window_->activateWindow();  // the dialog before may leave it inactive
+            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+            bool answered = false;
+            DialogScript script({[&](QWidget* modal) {
+                printToFile(modal, printed, c.from, c.to);
+                answered = true;
+            }});
+            QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+            QVERIFY(answered);
+            const QStringList expected = c.from ? words.mid(c.from - 1, c.to - c.from + 1) : words;
+            QCOMPARE(pdfWords(printed), expected);
+            QCOMPARE(pageSizes(printed), c.from ? pageSizes(pdf).mid(c.from - 1, c.to - c.from + 1) : pageSizes(pdf));
+        }
     }
 };
 
