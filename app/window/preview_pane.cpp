@@ -59,7 +59,7 @@ PreviewPane::PreviewPane(const Form& form, QWidget* parent) : QWidget(parent), l
     view_ = new PageView(this);
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("PreviewScroll");
-    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setAlignment(Qt::AlignCenter);
     scroll_->setBackgroundRole(QPalette::Dark);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(view_);
@@ -207,16 +207,20 @@ void PreviewPane::showLaidOut(std::shared_ptr<const LaidOutJob> job) {
     showPage(std::min(page_, int(job_->printed.pages.size()) - 1));
 }
 
+// A chapter's divider page ("3") and its sheet ("3.設備概要") under one line.
+QString chapterOf(const std::string& sheet) { return qt(sheet).section('.', 0, 0); }
+
 void PreviewPane::fillPageList() {
     pageList_->clear();
     if (!job_) return;
     QTreeWidgetItem* chapter = nullptr;
     const auto& pages = job_->printed.pages;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (!chapter || pages[i].sheet != pages[i - 1].sheet) {
-            chapter = new QTreeWidgetItem(pageList_, {qt(pages[i].sheet)});
+        if (!chapter || chapterOf(pages[i].sheet) != chapterOf(pages[i - 1].sheet)) {
+            chapter = new QTreeWidgetItem(pageList_);
             chapter->setData(0, Qt::UserRole, int(i));
         }
+        chapter->setText(0, qt(pages[i].sheet));  // the chapter's own sheet names it
         auto* page = new QTreeWidgetItem(chapter, {QString(text::kPageInList).arg(i + 1)});
         page->setData(0, Qt::UserRole, int(i));
     }
