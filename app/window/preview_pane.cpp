@@ -146,22 +146,14 @@ QWidget* PreviewPane::buildRefusal() {
     return refusal_;
 }
 
-void PreviewPane::jobChanged() {
-    if (!isVisible()) {
-        changedWhileHidden_ = true;
-        outOfDate_ = true;
-        return;
-    }
-    layout_.jobChanged();
-}
+// Once built, the preview follows the job also while a screen is in front
+// of it, so that it is current when the user comes back to it.
+void PreviewPane::jobChanged() { layout_.jobChanged(); }
 
 void PreviewPane::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     setFocus(Qt::OtherFocusReason);
-    if (job_ && !changedWhileHidden_) return;
-    changedWhileHidden_ = false;
-    showOutOfDate();
-    layout_.layOutSoon();
+    if (!job_ && !layout_.running()) layout_.layOutSoon();
 }
 
 void PreviewPane::showOutOfDate() {

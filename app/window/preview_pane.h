@@ -29,7 +29,7 @@ public:
     PreviewPane(const Form& form, QWidget* parent);
     ~PreviewPane() override;
 
-    // An input changed.
+    // An input changed: laid out again once the typing pauses.
     void jobChanged();
 
     // The job as laid out last; null before the first layout.
@@ -63,7 +63,6 @@ private:
     std::unique_ptr<print::PrintFaces> faces_;  // this thread's, for the shown job's faces
     std::vector<pages::Face> facesFound_;
     bool outOfDate_ = true;
-    bool changedWhileHidden_ = false;
     int page_ = 0;
     Zoom zoom_ = Zoom::WholePage;
 
