@@ -25,23 +25,9 @@
 #include "app/window/file_commands.h"
 #include "app/window/main_window.h"
 #include "app/window/preview_pane.h"
+#include "wait_for_paint.h"
 
 namespace {
-
-// Runs the event loop until `widget` has painted.
-void waitForPaint(QWidget* widget) {
-    struct PaintSeen : QObject {
-        QEventLoop loop;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) QTimer::singleShot(0, &loop, &QEventLoop::quit);
-            return false;
-        }
-    } seen;
-    widget->installEventFilter(&seen);
-    widget->update();
-    seen.loop.exec();
-    widget->removeEventFilter(&seen);
-}
 
 double msSince(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e6; }
 

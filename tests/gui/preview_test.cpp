@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTemporaryDir>
@@ -24,10 +23,8 @@
 #include "app/window/messages.h"
 #include "app/window/preview_pane.h"
 #include "dialog_script.h"
-#include "export/export_run.h"
-#include "print/pdf_export.h"
+#include "pdf_pages.h"
 #include "print/printed_pages.h"
-#include "workbook/application.h"
 
 using krb::window::PreviewPane;
 using krb::window::Tkoujikeikaku;
@@ -51,62 +48,6 @@ QString pageText(const krb::pages::Page& page) {
     QString text;
     for (const krb::pages::TextRun& run : page.texts) text += QString::fromStdString(run.text);
     return text;
-}
-
-// The PDF of the job as `kanrobe --pdf` makes it.
-QString exportedPdf(const krb::Form& form, const QString& path) {
-    krb::Form job = form;
-    job.setObserver({});
-    krb::ExportedWorkbook run = krb::Button128Click(job, krb::workbook::embeddedApplication());
-    if (!run.workbook) return {};
-    krb::print::exportPdf(*run.workbook, path.toStdString());
-    return path;
-}
-
-QStringList pdfTool(const QString& tool, QStringList arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).split('\f');
-}
-
-// Each page's size in points, as pdfinfo gives it.
-QStringList pageSizes(const QString& pdf) {
-    QStringList sizes;
-    for (const QString& line : pdfTool("pdfinfo", {"-f", "1", "-l", "999", pdf}).value(0).split('\n'))
-        if (line.startsWith("Page") && line.contains("size:")) sizes << line.section(':', 1).simplified();
-    return sizes;
-}
-
-int pdfPageCount(const QString& pdf) { return int(pdfTool("pdftotext", {pdf, "-"}).size()) - 1; }
-
-// Each page's words, in the order pdftotext reads them.
-QStringList pdfWords(const QString& pdf) {
-    QStringList pages = pdfTool("pdftotext", {"-layout", pdf, "-"});
-    if (!pages.isEmpty()) pages.removeLast();  // after the last form feed
-    for (QString& page : pages) page = page.simplified();
-    return pages;
-}
-
-// The share of pixels whose grey, averaged over the 3×3 pixels around it,
-// differs by more than a quarter of the scale between the two pictures: what
-// differs beyond anti-aliasing (a hairline drawn as one black pixel or as two
-// grey ones averages out the same; a missing or moved line or glyph does not).
-double beyondAntiAliasing(const QImage& a, const QImage& b) {
-    const QImage ga = a.convertToFormat(QImage::Format_Grayscale8), gb = b.convertToFormat(QImage::Format_Grayscale8);
-    const int w = std::min(ga.width(), gb.width()), h = std::min(ga.height(), gb.height());
-    auto around = [w, h](const QImage& image, int x, int y) {
-        int sum = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                sum += image.constScanLine(std::clamp(y + dy, 0, h - 1))[std::clamp(x + dx, 0, w - 1)];
-        return sum / 9;
-    };
-    long differing = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (std::abs(around(ga, x, y) - around(gb, x, y)) > 64) ++differing;
-    return double(differing) / (double(w) * h);
 }
 
 }  // namespace
@@ -267,14 +208,14 @@ private slots:
         QCOMPARE(pdfPageCount(pdf), int(pages.size()));
         const krb::print::PrintFaces faces(preview->laidOut()->printed.faces);
         constexpr int kDpi = 100;
-        QVERIFY(!pdfTool("pdftoppm", {"-r", QString::number(kDpi), "-png", "-thinlinemode", "shape", pdf, dir_->filePath("page")}).isEmpty());
+        const QList<QImage> printed = pagePictures(pdf, dir_->filePath("page"), kDpi);
+        QCOMPARE(printed.size(), qsizetype(pages.size()));
         double worst = 0;
         for (std::size_t i = 0; i < pages.size(); ++i) {
             const QImage shown = krb::print::pageImage(pages[i], faces, kDpi / 72.0);
-            QImage printed(dir_->filePath(QString("page-%1.png").arg(i + 1, 2, 10, QChar('0'))));
-            QVERIFY(!printed.isNull());
-            QVERIFY(std::abs(shown.width() - printed.width()) <= 1 && std::abs(shown.height() - printed.height()) <= 1);
-            worst = std::max(worst, beyondAntiAliasing(shown, printed));
+            const QImage& pdfPage = printed[qsizetype(i)];
+            QVERIFY(std::abs(shown.width() - pdfPage.width()) <= 1 && std::abs(shown.height() - pdfPage.height()) <= 1);
+            worst = std::max(worst, beyondAntiAliasing(shown, pdfPage));
         }
         qInfo("pages %zu, worst share of pixels beyond anti-aliasing %.5f", pages.size(), worst);
         QVERIFY(worst < 0.001);

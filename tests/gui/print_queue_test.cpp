@@ -23,9 +23,7 @@
 #include "app/window/main_window.h"
 #include "app/window/messages.h"
 #include "dialog_script.h"
-#include "export/export_run.h"
-#include "print/pdf_export.h"
-#include "workbook/application.h"
+#include "pdf_pages.h"
 
 using krb::window::Tkoujikeikaku;
 
@@ -49,34 +47,6 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode 
     const bool finished = process.waitForFinished(120000);
     if (exitCode) *exitCode = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAll());
-}
-
-// The PDF's pages as pictures, upright (a landscape page the queue turned onto portrait paper turned back).
-QList<QImage> pagePictures(const QString& pdf, const QString& prefix) {
-    run("pdftoppm", {"-r", "30", "-png", "-thinlinemode", "shape", pdf, prefix});
-    QList<QImage> pictures;
-    QDir folder = QFileInfo(prefix).dir();
-    for (const QString& name : folder.entryList({QFileInfo(prefix).fileName() + "-*.png"}, QDir::Files, QDir::Name))
-        pictures << QImage(folder.filePath(name)).convertToFormat(QImage::Format_Grayscale8);
-    return pictures;
-}
-
-// The share of pixels whose 3×3 mean grey differs by more than a quarter of the scale.
-double differing(const QImage& a, const QImage& b) {
-    const int w = std::min(a.width(), b.width()), h = std::min(a.height(), b.height());
-    if (std::abs(a.width() - b.width()) > 2 || std::abs(a.height() - b.height()) > 2) return 1;
-    auto around = [w, h](const QImage& image, int x, int y) {
-        int sum = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                sum += image.constScanLine(std::clamp(y + dy, 0, h - 1))[std::clamp(x + dx, 0, w - 1)];
-        return sum / 9;
-    };
-    long count = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (std::abs(around(a, x, y) - around(b, x, y)) > 64) ++count;
-    return double(count) / (double(w) * h);
 }
 
 // The expected page as the queue puts it on its paper: turned by `turn`
@@ -177,22 +147,16 @@ private slots:
                      },
                      kJobWaitMs),
                  qPrintable("no PDF from the queue in " + kOutput));
-        const QByteArray pdfPath = (dir.path() + "/job.pdf").toUtf8();
-        {
-            krb::Form job = window.form();
-            job.setObserver({});
-            krb::ExportedWorkbook run = krb::Button128Click(job, krb::workbook::embeddedApplication());
-            QVERIFY(run.workbook);
-            krb::print::exportPdf(*run.workbook, pdfPath.toStdString());
-        }
-        const QList<QImage> expected = pagePictures(pdfPath, dir.path() + "/expected");
-        const QList<QImage> got = pagePictures(printed, dir.path() + "/printed");
+        const QString pdf = exportedPdf(window.form(), dir.path() + "/job.pdf");
+        QVERIFY(!pdf.isEmpty());
+        const QList<QImage> expected = pagePictures(pdf, dir.path() + "/expected", 30);
+        const QList<QImage> got = pagePictures(printed, dir.path() + "/printed", 30);
         QFile::remove(printed);
         QCOMPARE(got.size(), expected.size());
         double worst = 0;
         for (qsizetype i = 0; i < got.size(); ++i) {
             double least = 1;
-            for (int turn : {0, 90, 270}) least = std::min(least, differing(got[i], onPaper(expected[i], turn, got[i].size())));
+            for (int turn : {0, 90, 270}) least = std::min(least, beyondAntiAliasing(got[i], onPaper(expected[i], turn, got[i].size())));
             if (got[i].size() != expected[i].size())
                 qInfo("page %lld: %dx%d pixels on the queue's paper against %dx%d, %.5f differing", i + 1,
                       got[i].width(), got[i].height(), expected[i].width(), expected[i].height(), least);
