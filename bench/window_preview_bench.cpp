@@ -40,7 +40,9 @@ int once(int argc, char** argv) {
     window.show();
     waitForPaint(&window);
     const double firstScreenMs = msSince(clock);
-    if (!window.files().openRecent(QString(KANROBE_SOURCE_DIR) + "/examples/sample.kpl")) return 1;
+    const QString job = settings.filePath("sample.kpl");  // opening a job locks it: a copy of the sample
+    if (!QFile::copy(QString(KANROBE_SOURCE_DIR) + "/examples/sample.kpl", job) || !window.files().openRecent(job))
+        return 1;
     waitForPaint(&window);
 
     auto* button = window.findChild<QPushButton*>("PreviewButton");

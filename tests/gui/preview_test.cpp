@@ -96,8 +96,11 @@ private:
         if (!preview || !QTest::qWaitFor([&] { return preview->current(); }, kLayoutWaitMs)) return nullptr;
         return preview;
     }
+    // A copy of the sample: opening a job locks it, and other tests open the sample too.
     void openSample() {
-        QVERIFY(window_->files().openRecent(QString(KANROBE_SOURCE_DIR) + "/examples/sample.kpl"));
+        const QString job = dir_->filePath("sample.kpl");
+        QVERIFY(QFile::copy(QString(KANROBE_SOURCE_DIR) + "/examples/sample.kpl", job));
+        QVERIFY(window_->files().openRecent(job));
         window_->files().markSaved();
     }
 

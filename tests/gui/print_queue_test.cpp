@@ -118,7 +118,9 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.files().openRecent(QString(KANROBE_SOURCE_DIR) + "/examples/sample.kpl"));
+        const QString job = dir.filePath("sample.kpl");  // opening a job locks it; other tests open the sample too
+        QVERIFY(QFile::copy(QString(KANROBE_SOURCE_DIR) + "/examples/sample.kpl", job));
+        QVERIFY(window.files().openRecent(job));
         window.files().markSaved();
 
         const QStringList before = QDir(kOutput).entryList({"*.pdf"}, QDir::Files);
