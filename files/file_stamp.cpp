@@ -36,4 +36,9 @@ std::int64_t secondsNow() {
         .count();
 }
 
+std::int64_t secondsOf(std::filesystem::file_time_type time) {
+    const auto before = std::filesystem::file_time_type::clock::now() - time;
+    return secondsNow() - std::chrono::duration_cast<std::chrono::seconds>(before).count();
+}
+
 }  // namespace krb::files

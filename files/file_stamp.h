@@ -23,4 +23,7 @@ FileStamp stampOf(const std::string& path);
 // Seconds since 1970, UTC: the time the lock and recovery files keep.
 std::int64_t secondsNow();
 
+// A file's time in the same seconds.
+std::int64_t secondsOf(std::filesystem::file_time_type);
+
 }  // namespace krb::files

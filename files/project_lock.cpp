@@ -44,7 +44,8 @@ LockHolder parseLock(const std::string& text) {
 
 std::string lockPath(const std::string& projectPath) {
     const fs::path project = platform::filesystemPath(projectPath);
-    return platform::utf8Path(project.parent_path() / ("." + platform::utf8Path(project.filename()) + ".kanrobe-lock"));
+    const std::string name = "." + platform::utf8Path(project.filename()) + ".kanrobe-lock";
+    return platform::utf8Path(project.parent_path() / platform::filesystemPath(name));
 }
 
 std::optional<LockHolder> lockHolder(const std::string& projectPath) {
@@ -60,7 +61,7 @@ std::optional<LockHolder> lockHolder(const std::string& projectPath) {
 }
 
 bool staleLock(const LockHolder& holder, const std::string& projectPath) {
-    if (holder.pid && holder.machine == platform::thisProcess().machine && !platform::processRunning(holder.pid))
+    if (holder.pid && holder.machine == platform::thisProcess().machine && !platform::processRunning(holder.pid, holder.since))
         return true;
     // Both times come from the folder's own clock, a share's too.
     std::error_code error;

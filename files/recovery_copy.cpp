@@ -123,7 +123,10 @@ std::vector<RecoveryCopy> leftOverCopies(const std::string& settingsFolder) {
     for (const fs::directory_entry& entry :
          fs::directory_iterator(platform::filesystemPath(recoveryFolder(settingsFolder)), error)) {
         const long pid = keeper(entry.path());
-        if (!pid || !entry.is_regular_file(error) || platform::processRunning(pid)) continue;
+        if (!pid || !entry.is_regular_file(error)) continue;
+        // Written by the process of its name, or claimed by it (which dates it anew).
+        const auto written = fs::last_write_time(entry.path(), error);
+        if (error || platform::processRunning(pid, secondsOf(written))) continue;
         try {
             Parsed parsed = parse(platform::utf8Path(entry.path()));
             if (parsed.copy.machine != machine) continue;  // its process may run there
@@ -142,6 +145,8 @@ bool claimCopy(RecoveryCopy& copy, const std::string& copyPath) {
     std::error_code error;
     fs::rename(platform::filesystemPath(copy.path), platform::filesystemPath(copyPath), error);
     if (error) return false;
+    // Dated now: its new keeper started after it was written.
+    fs::last_write_time(platform::filesystemPath(copyPath), fs::file_time_type::clock::now(), error);
     copy.path = copyPath;
     return true;
 }

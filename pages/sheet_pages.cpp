@@ -43,6 +43,13 @@ bool blank(const std::string& text) {
 constexpr double kPointsPerHundredthMm = 72 / 2540.0;
 double inWholeHundredthsOfMm(double points) { return std::round(points / kPointsPerHundredthMm) * kPointsPerHundredthMm; }
 
+// The application holds row heights in whole pixels of a 96 dpi screen,
+// rounding down: a row of 38 points prints 37.5 points tall.
+constexpr double kPointsPerScreenPixel = 0.75;
+double inWholeScreenPixels(double points) {
+    return std::floor(points / kPointsPerScreenPixel + 1e-9) * kPointsPerScreenPixel;
+}
+
 // The sheet's columns and rows in points, up to its used range.
 class Grid {
 public:
@@ -53,7 +60,7 @@ public:
             const double digits = it == set.end() ? kDefaultColumnDigits : workbook::fileColumnWidth(it->second);
             widths[c] = inWholeHundredthsOfMm(digits * inWholeHundredthsOfMm(digit));
         }
-        for (int r = 1; r <= rows; ++r) heights[r] = sheet.rowHeight(r);
+        for (int r = 1; r <= rows; ++r) heights[r] = inWholeScreenPixels(sheet.rowHeight(r));
         left = offsets(widths);
         top = offsets(heights);
     }
@@ -105,14 +112,15 @@ public:
         return sheet_.style(row, column);
     }
     // The border of one edge (0 left, 1 right, 2 top, 3 bottom) as drawn:
-    // none inside a merged area.
+    // none inside a merged area, and on its outline the border of the cell
+    // on that edge, not of the top left one.
     workbook::DrawnBorder edge(int row, int column, int side) const {
         if (row < 1 || column < 1) return workbook::DrawnBorder::None;
         if (const sheet::Area* m = merge(row, column)) {
             const bool outer[] = {column == m->firstCol, column == m->lastCol, row == m->firstRow, row == m->lastRow};
             if (!outer[side]) return workbook::DrawnBorder::None;
         }
-        return workbook::drawnBorder(style(row, column).borders[side]);
+        return workbook::drawnBorder(sheet_.style(row, column).borders[side]);
     }
     // Text can run on over this cell.
     bool free(int row, int column) const { return !text(row, column) && !merge(row, column); }

@@ -4,6 +4,7 @@
 // that ended without its cleanup.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace krb::platform {
@@ -16,8 +17,10 @@ struct ProcessIdentity {
 
 ProcessIdentity thisProcess();
 
-// Whether the process with this id runs on this machine; a process the user
-// may not signal counts as running.
-bool processRunning(long pid);
+// Whether the process with this id that wrote a file at `wrote` (seconds
+// since 1970) still runs on this machine. One that started after that time
+// is another, which took the id of one that ended (the system hands ids
+// out again). A process the user may not ask about counts as running.
+bool processRunning(long pid, std::int64_t wrote);
 
 }  // namespace krb::platform

@@ -26,8 +26,8 @@ Qt::PenStyle penStyle(pages::Dash dash) {
 
 // The run's glyphs as the font maps its characters, set at their own
 // advances as the layout measured them: no shaping to change a glyph, so
-// that each glyph reads back as its character.
-QGlyphRun glyphRun(const pages::TextRun& run, const QRawFont& font) {
+// that each glyph reads back as its character. `width` is where the run ends.
+QGlyphRun glyphRun(const pages::TextRun& run, const QRawFont& font, double& width) {
     const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUtf8(run.text));
     const QList<QPointF> advances =
         font.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);
@@ -38,6 +38,7 @@ QGlyphRun glyphRun(const pages::TextRun& run, const QRawFont& font) {
         positions.append(at);
         at += advance;
     }
+    width = at.x();
     QGlyphRun glyphRun;
     glyphRun.setRawFont(font);
     glyphRun.setGlyphIndexes(glyphs);
@@ -71,14 +72,24 @@ void paintPage(QPainter& painter, const pages::Page& page, const PrintFaces& fac
     }
 
     for (const pages::TextRun& run : page.texts) {
-        painter.setClipRect(rect(run.clip));
-        painter.setPen(colour(run.rgb));
-        const QGlyphRun glyphs = glyphRun(run, faces.rawFont(run.face, run.size * s));
+        const QRawFont& font = faces.rawFont(run.face, run.size * s);
+        double width = 0;
+        const QGlyphRun glyphs = glyphRun(run, font, width);
         const QPointF at(run.x * s, run.baseline * s);
+        const bool emboldened = faces.emboldened(run.face);
+        const double offset = emboldened ? run.size * s * kEmboldening : 0;
+        // Clipped only where the text would reach past its cell: most runs
+        // fit, and every clip is a graphics state of its own in the PDF.
+        const QRectF clip = rect(run.clip);
+        if (clip.contains(QRectF(at.x(), at.y() - font.ascent(), width + offset, font.ascent() + font.descent())))
+            painter.setClipping(false);
+        else
+            painter.setClipRect(clip);
+        painter.setPen(colour(run.rgb));
         painter.drawGlyphRun(at, glyphs);
         // Once more a little to the right: a reader takes the copy for the
         // same characters, as it does every such emboldening.
-        if (faces.emboldened(run.face)) painter.drawGlyphRun(at + QPointF(run.size * s * kEmboldening, 0), glyphs);
+        if (emboldened) painter.drawGlyphRun(at + QPointF(offset, 0), glyphs);
     }
     painter.restore();
 }

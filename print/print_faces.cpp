@@ -101,10 +101,11 @@ double PrintFaces::ascent(const pages::Face& face) const { return found(face).ra
 
 double PrintFaces::descent(const pages::Face& face) const { return found(face).raw.descent() / kEm; }
 
-QRawFont PrintFaces::rawFont(const pages::Face& face, double pixels) const {
-    QRawFont raw = found(face).raw;
-    raw.setPixelSize(pixels);
-    return raw;
+const QRawFont& PrintFaces::rawFont(const pages::Face& face, double pixels) const {
+    const Found& f = found(face);
+    auto [it, added] = f.sized.try_emplace(pixels, f.raw);
+    if (added) it->second.setPixelSize(pixels);
+    return it->second;
 }
 
 }  // namespace krb::print

@@ -28,14 +28,16 @@ public:
     // drawn heavier by the painter, as the spreadsheet application does.
     bool emboldened(const pages::Face&) const;
 
-    // The face at that many pixels per em of the paint device.
-    QRawFont rawFont(const pages::Face&, double pixels) const;
+    // The face at that many pixels per em of the paint device, made once
+    // per size: a page sets the same few sizes over and over.
+    const QRawFont& rawFont(const pages::Face&, double pixels) const;
 
 private:
     struct Found {
         QRawFont raw;  // at kEm pixels
         bool emboldened;  // bold asked of a font without a bold face
         mutable std::unordered_map<char32_t, double> advances;
+        mutable std::map<double, QRawFont> sized;
     };
     const Found& found(const pages::Face&) const;
     std::map<pages::Face, Found> found_;

@@ -7,8 +7,38 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
 
 namespace krb::platform {
+namespace {
+
+// A process's start and the time it wrote are each read to the second.
+constexpr std::int64_t kClockSlackSeconds = 2;
+
+// When the process started, in seconds since 1970: /proc/PID/stat has it in
+// clock ticks since the machine booted, /proc/stat the boot. Unknown: 0.
+std::int64_t startTime(long pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return 0;
+    // The program's name in parentheses may hold anything; after it, the
+    // start is the 20th field.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string skipped;
+    for (int i = 0; i < 19; ++i) fields >> skipped;
+    long long ticks = 0;
+    if (!(fields >> ticks)) return 0;
+    std::ifstream system("/proc/stat");
+    for (std::string key; system >> key;) {
+        if (long long boot = 0; key == "btime" && system >> boot) return boot + ticks / ::sysconf(_SC_CLK_TCK);
+        system.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
+}
+
+}  // namespace
 
 ProcessIdentity thisProcess() {
     ProcessIdentity self;
@@ -20,9 +50,10 @@ ProcessIdentity thisProcess() {
     return self;
 }
 
-bool processRunning(long pid) {
+bool processRunning(long pid, std::int64_t wrote) {
     if (pid <= 0 || pid > INT_MAX) return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM) return false;
+    return startTime(pid) <= wrote + kClockSlackSeconds;
 }
 
 }  // namespace krb::platform

@@ -70,15 +70,21 @@ if $WITH_QT && [ ! -e "$QT/built" ]; then
     # The Debian source drops src/3rdparty/wintab, hence no tablet events;
     # without Direct2D, Qt 6.4 still reaches for the DirectWrite font
     # database unless directwrite3 is off too.
-    rm -rf "$QT/build" && mkdir -p "$QT/build" && cd "$QT/build"
-    "$src/configure" -prefix "$QT/prefix" -release -static -static-runtime \
+    set -- -prefix "$QT/prefix" -release -static -static-runtime \
         -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
         -qt-host-path /usr -nomake examples -nomake tests \
         -no-opengl -no-dbus -no-icu -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng \
         -no-feature-sql -no-feature-network -no-feature-testlib \
         -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3 \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    # An interrupted build with the same options goes on where it stopped.
+    if [ "$(cat "$QT/build/kanrobe-options" 2>/dev/null)" != "$*" ]; then
+        rm -rf "$QT/build" && mkdir -p "$QT/build"
+        (cd "$QT/build" && "$src/configure" "$@" >&2)
+        echo "$*" > "$QT/build/kanrobe-options"
+    fi
+    cd "$QT/build"
     cmake --build . -j "$JOBS" >&2
     cmake --install . >&2
     touch "$QT/built"

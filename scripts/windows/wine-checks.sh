@@ -15,7 +15,9 @@
 #      spreadsheet program holds it) fails, says the file is in use, and
 #      leaves the workbook whole;
 #   6. an export into a path of 300 characters works;
-#   7. Wine's menu builder wrote nothing into the home.
+#   7. Wine's menu builder wrote nothing into the home;
+#   8. kanrobe.exe --pdf, with no LibreOffice, draws the PDF itself: the same
+#      pages with the same words as the Linux build's.
 #   scripts/windows/wine-checks.sh LINUX_BUILD WINDOWS_BUILD SHOTS
 set -eu
 
@@ -172,3 +174,30 @@ written=$(find "$HOME/.local/share/applications" "$HOME/.local/share/icons" "$HO
                "$HOME/.local/share/desktop-directories" "$HOME/.config/menus" -newer "$work/start" 2>/dev/null | head -n 5)
 [ -z "$written" ] || fail "written into the home: $written"
 say "7. nothing written into the home's menus, icons or file types"
+
+# 8. The PDF drawn by kanrobe.exe itself. Wine has none of the plan's
+#    typefaces, which Windows has; the faces derived for Linux stand in,
+#    beside the program, where kanrobe.exe looks for what the system lacks.
+mkdir -p "$work/pdf/bin" "$work/pdf/share/kanrobe"
+cp "$BUILD/bin/kanrobe.exe" "$work/pdf/bin/"
+ln -s "$LINUX/share/kanrobe/fonts" "$work/pdf/share/kanrobe/fonts"
+(cd "$work/linux/工事" && "$LINUX/bin/kanrobe" --settings-dir . --today 2024/7/15 \
+    --export 施工計画書.xlsx --pdf 施工計画書.pdf 北斗ビル.kpl)
+(cd "$work/windows/工事" && "$WINE" "$work/pdf/bin/kanrobe.exe" --settings-dir . --today 2024/7/15 \
+    --export 施工計画書.xlsx --pdf 施工計画書.pdf 北斗ビル.kpl) || fail "kanrobe.exe --pdf failed"
+cat > "$work/same-words.py" <<'PY'
+import subprocess, sys
+def words(pdf):
+    text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout.decode("utf-8")
+    return [sorted(page.split()) for page in text.split("\f")[:-1]]
+linux, windows = (words(pdf) for pdf in sys.argv[1:])
+if len(linux) != len(windows):
+    sys.exit("%d pages on Linux, %d on Windows" % (len(linux), len(windows)))
+for number, (a, b) in enumerate(zip(linux, windows), 1):
+    if a != b:
+        sys.exit("page %d: %s on Linux, %s on Windows" % (number, sorted(set(a) - set(b)), sorted(set(b) - set(a))))
+print(len(linux))
+PY
+pages=$(/usr/bin/python3 "$work/same-words.py" "$work/linux/工事/施工計画書.pdf" "$work/windows/工事/施工計画書.pdf" 2>&1) ||
+    fail "the PDFs differ: $pages"
+say "8. kanrobe.exe --pdf drew $pages pages with the same words as on Linux"

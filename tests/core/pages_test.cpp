@@ -152,7 +152,7 @@ TEST(SheetPages, PagesBreakDownThenOverAndBlankPagesAreLeftOut) {
     Sheet s;
     s.ws.pageSetup().setTopMargin(0);
     s.ws.pageSetup().setBottomMargin(0);
-    s.ws.range("A1:A200").setRowHeight(100);  // 8 rows a page of 841.89 pt
+    s.ws.range("A1:A200").setRowHeight(99);   // 8 rows a page of 841.89 pt
     s.ws.range("A1").setValue("first");
     s.ws.range("A9").setValue("second");     // page 2
     s.ws.range("A30").setValue("fourth");    // page 4; page 3 holds nothing
@@ -163,7 +163,7 @@ TEST(SheetPages, PagesBreakDownThenOverAndBlankPagesAreLeftOut) {
     std::vector<std::vector<std::string>> got;
     for (const Page& p : pages) got.push_back(texts(p));
     EXPECT_EQ(got, (std::vector<std::vector<std::string>>{{"first"}, {"second"}, {"fourth"}, {"over"}}));
-    EXPECT_DOUBLE_EQ(pages[1].texts[0].baseline, 5 * 100 - kCellPadding - 2.2);  // A9 is the fifth row of page 2
+    EXPECT_DOUBLE_EQ(pages[1].texts[0].baseline, 5 * 99 - kCellPadding - 2.2);  // A9 is the fifth row of page 2
 }
 
 // A print area bounds the pages: what lies outside prints nowhere, and a
@@ -181,6 +181,18 @@ TEST(SheetPages, APrintAreaIsAllThatPrints) {
     EXPECT_LE(pages[0].texts[0].clip.width, 2 * kColumn + 0.01);  // B and C, no further
 }
 
+TEST(SheetPages, RowsPrintInWholePixelsOfTheScreen) {
+    // 38 points are 50 2/3 pixels: the row prints as 50 of them, 37.5 points.
+    auto baseline = [](double firstRows) {
+        Sheet s;
+        s.ws.range("A1:A2").setRowHeight(firstRows);
+        s.ws.range("A3").setValue("工");
+        return s.pages().at(0).texts.at(0).baseline;
+    };
+    EXPECT_DOUBLE_EQ(baseline(38), baseline(37.5));
+    EXPECT_DOUBLE_EQ(baseline(38) - baseline(36), 2 * 1.5);
+}
+
 TEST(SheetPages, PaperZoomMarginsAndCentringAsThePageSetUpHasThem) {
     Sheet s;
     auto& setup = s.ws.pageSetup();
@@ -191,7 +203,7 @@ TEST(SheetPages, PaperZoomMarginsAndCentringAsThePageSetUpHasThem) {
     setup.setTopMargin(20);
     setup.setCenterHorizontally(true);
     s.ws.range("A1").setValue("工");
-    s.ws.range("A1").setRowHeight(40);
+    s.ws.range("A1").setRowHeight(39);
     const auto pages = s.pages();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_DOUBLE_EQ(pages[0].width, 1190.55);
@@ -200,7 +212,7 @@ TEST(SheetPages, PaperZoomMarginsAndCentringAsThePageSetUpHasThem) {
     EXPECT_DOUBLE_EQ(run.size, 5.5);  // 11 pt at half size
     const double left = 10 + (1190.55 - 10 - 50.4 - kColumn / 2) / 2;
     EXPECT_NEAR(run.x, left + kCellPadding / 2, 1e-9);  // the room around text shrinks with the page
-    EXPECT_NEAR(run.baseline, 20 + 20 - kCellPadding / 2 - 1.1, 1e-9);
+    EXPECT_NEAR(run.baseline, 20 + 19.5 - kCellPadding / 2 - 1.1, 1e-9);
 }
 
 TEST(SheetPages, EachEdgeIsRuledOnceWithTheHeavierBorderAndNoneInsideAMerge) {
@@ -213,6 +225,7 @@ TEST(SheetPages, EachEdgeIsRuledOnceWithTheHeavierBorderAndNoneInsideAMerge) {
     rule("A1:C1", Edge::Bottom, BorderWeight::Thin);
     rule("B2", Edge::Top, BorderWeight::Thick);  // the same edge as B1's bottom
     rule("A3:B4", Edge::Left, BorderWeight::Thin);
+    rule("B3:B4", Edge::Right, BorderWeight::Medium);  // held by the merge's right cells, not its top left
     s.ws.range("A3:B4").setMergeCells(true);      // B3's and B4's left edges are inside
     const auto pages = s.pages();
     ASSERT_EQ(pages.size(), 1u);
@@ -224,6 +237,7 @@ TEST(SheetPages, EachEdgeIsRuledOnceWithTheHeavierBorderAndNoneInsideAMerge) {
                          {x0 + kColumn, y0 + row, x0 + 2 * kColumn, y0 + row, 2.5},            // B1/B2: thick
                          {x0 + 2 * kColumn, y0 + row, x0 + 3 * kColumn, y0 + row, 0.75},       // C1
                          {x0, y0 + 2 * row, x0, y0 + 4 * row, 0.75},                           // the merge's left
+                         {x0 + 2 * kColumn, y0 + 2 * row, x0 + 2 * kColumn, y0 + 4 * row, 1.75},  // and right
                      }));
 }
 

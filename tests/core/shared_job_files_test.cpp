@@ -48,17 +48,15 @@ protected:
     fs::path dir_;
 };
 
+#ifndef _WIN32
 // The id of a process that has ended.
 long endedProcess() {
-#ifdef _WIN32
-    return 0;
-#else
     const pid_t child = fork();
     if (child == 0) _exit(0);
     waitpid(child, nullptr, 0);
     return long(child);
-#endif
 }
+#endif
 
 TEST_F(SharedJobFiles, OneHolderAtATime) {
     const std::string job = writeJob("北斗小学校.kpl", "北斗小学校");
@@ -83,17 +81,20 @@ TEST_F(SharedJobFiles, LeftBehindLocks) {
     const std::string job = writeJob("job.kpl", "本社ビル");
     const std::string lock = lockPath(job);
     const std::string machine = platform::thisProcess().machine;
-    auto lockBy = [&](long pid) {
+    const long self = platform::thisProcess().pid;
+    auto lockBy = [&](long pid, std::int64_t since = secondsNow()) {
         replaceWholeFile(lock, "Kanrobe lock\nuser=yamada\nmachine=" + machine + "\npid=" + std::to_string(pid) +
-                                   "\nsince=1734480000\n");
+                                   "\nsince=" + std::to_string(since) + "\n");
         return *lockHolder(job);
     };
-    EXPECT_FALSE(staleLock(lockBy(platform::thisProcess().pid), job));
+    EXPECT_FALSE(staleLock(lockBy(self), job));
 #ifndef _WIN32
     EXPECT_TRUE(staleLock(lockBy(endedProcess()), job));  // killed
 #endif
+    // Taken in 2024 by a process whose id this one was given since.
+    EXPECT_TRUE(staleLock(lockBy(self, 1734480000), job));
     // Saved after the lock was written: its holder would have written it again.
-    const LockHolder running = lockBy(platform::thisProcess().pid);
+    const LockHolder running = lockBy(self);
     fs::last_write_time(platform::filesystemPath(job),
                         fs::last_write_time(platform::filesystemPath(lock)) + std::chrono::seconds(10));
     EXPECT_TRUE(staleLock(running, job));
@@ -119,9 +120,6 @@ TEST_F(SharedJobFiles, StampSeesAChangeOfTheSameSizeAndTime) {
 }
 
 TEST_F(SharedJobFiles, RecoveryCopiesOfEndedProcessesAreOfferedAndReadBackWhole) {
-#ifdef _WIN32
-    GTEST_SKIP() << "an ended process's id is made with fork";
-#else
     Form typed;
     typed.setText("Edit55", "令和6年度 札幌市立北斗小学校校舎改築及び屋内運動場改修工事に伴う電気設備工事（第2期）");
     typed.setText("Edit59", "北海道札幌市中央区北一条西五丁目2番地 北斗ビル建設用地内（旧駐車場）");
@@ -132,10 +130,17 @@ TEST_F(SharedJobFiles, RecoveryCopiesOfEndedProcessesAreOfferedAndReadBackWhole)
     writeRecoveryCopy(recoveryCopyPath(folder(), 1), bytes);  // this process's: not left over
     EXPECT_TRUE(leftOverCopies(folder()).empty());
 
-    const std::string left = recoveryFolder(folder()) + "copy-" + std::to_string(endedProcess()) + "-1.kpr";
-    writeRecoveryCopy(left, bytes);
-    writeRecoveryCopy(recoveryFolder(folder()) + "copy-" + std::to_string(endedProcess()) + "-2.kpr",
-                      bytes.substr(0, bytes.size() - 20));  // cut short: not offered
+    // Copies of an earlier process given the same id as this one: written
+    // a day before this one started.
+    const auto leftBehind = [&](int serial, const std::string& copyBytes) {
+        const std::string copy = recoveryCopyPath(folder(), serial);
+        writeRecoveryCopy(copy, copyBytes);
+        const fs::path file = platform::filesystemPath(copy);
+        fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(24));
+        return copy;
+    };
+    const std::string left = leftBehind(2, bytes);
+    leftBehind(3, bytes.substr(0, bytes.size() - 20));  // cut short: not offered
     std::vector<RecoveryCopy> copies = leftOverCopies(folder());
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].path, left);
@@ -152,7 +157,6 @@ TEST_F(SharedJobFiles, RecoveryCopiesOfEndedProcessesAreOfferedAndReadBackWhole)
 
     removeRecoveryCopy(copies[0].path);
     EXPECT_FALSE(fs::exists(platform::filesystemPath(copies[0].path)));
-#endif
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ class PrintedLikeLibreOffice(unittest.TestCase):
                         total += len(reference)
                         unmatched += [(number, vertical, line) for line in reference
                                       if not any(same_line(line, other, 2 * pixel) for other in mine)]
-                self.assertGreaterEqual(1 - len(unmatched) / total, 0.93, unmatched)
+                self.assertGreaterEqual(1 - len(unmatched) / total, 0.98, unmatched)
 
     def test_ideographs_read_back_as_themselves(self):
         text = "".join(pdf_texts(self.pdfs["sample"][0]))
