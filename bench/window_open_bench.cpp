@@ -32,6 +32,7 @@
 #include "files/text_codec.h"
 #include "inputs/form.h"
 #include "inputs/registry.h"
+#include "wait_for_paint.h"
 
 namespace {
 
@@ -59,21 +60,6 @@ void waitUntilWhole(QWidget& window) {
     const auto memos = window.findChildren<QPlainTextEdit*>();
     while (std::any_of(memos.begin(), memos.end(), [](QPlainTextEdit* memo) { return memo->isReadOnly(); }))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-// Runs the event loop until `widget` has painted.
-void waitForPaint(QWidget* widget) {
-    struct PaintSeen : QObject {
-        QEventLoop loop;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) QTimer::singleShot(0, &loop, &QEventLoop::quit);
-            return false;
-        }
-    } seen;
-    widget->installEventFilter(&seen);
-    widget->update();
-    seen.loop.exec();
-    widget->removeEventFilter(&seen);
 }
 
 double median(std::vector<double> values) {

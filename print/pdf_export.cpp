@@ -2,9 +2,6 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
 #include <exception>
@@ -13,8 +10,8 @@
 #include "files/whole_file.h"
 #include "pages/sheet_pages.h"
 #include "platform/display.h"
-#include "print/page_painter.h"
 #include "print/print_faces.h"
+#include "print/printed_pages.h"
 #include "storage/replace_file.h"
 #include "workbook/engine.h"
 
@@ -38,11 +35,6 @@ std::unique_ptr<QGuiApplication> guiForPrinting() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-QPageLayout pageLayout(const pages::Page& page) {
-    return QPageLayout(QPageSize(QSizeF(page.width, page.height), QPageSize::Point, QString(), QPageSize::ExactMatch),
-                       QPageLayout::Portrait, QMarginsF());
-}
-
 QByteArray drawn(const std::vector<pages::Page>& pages, const PrintFaces& faces) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -50,17 +42,7 @@ QByteArray drawn(const std::vector<pages::Page>& pages, const PrintFaces& faces)
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Kanrobe"));
     writer.setResolution(1200);
-    if (!pages.empty()) writer.setPageLayout(pageLayout(pages.front()));
-    QPainter painter(&writer);
-    const double pixelsPerPoint = writer.resolution() / 72.0;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            writer.setPageLayout(pageLayout(pages[i]));
-            writer.newPage();
-        }
-        paintPage(painter, pages[i], faces, pixelsPerPoint);
-    }
-    painter.end();
+    printPages(writer, pages, faces);
     return pdf;
 }
 

@@ -21,6 +21,7 @@ PACKAGES="
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info xdg-utils
   libfile-mimeinfo-perl librsvg2-bin man-db x11-utils
   python3-markdown xdotool
+  cups printer-driver-cups-pdf
 "
 if [ "${1:-}" = windows ]; then
   PACKAGES="

@@ -26,6 +26,8 @@
 #include "app/window/file_commands.h"
 #include "app/window/form_binding.h"
 #include "app/window/pdf_command.h"
+#include "app/window/preview_pane.h"
+#include "app/window/print_command.h"
 #include "app/window/messages.h"
 #include "app/window/qt_text.h"
 #include "app/window/screen_builder.h"
@@ -98,6 +100,7 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     pdf_ = std::make_unique<PdfCommand>(*form_, this, [this](const QString& path, std::function<void()> nothingOpened) {
         opener_(path, std::move(nothingOpened));
     });
+    print_ = std::make_unique<PrintCommand>(*form_, this);
 
     setAutoFillBackground(true);
     QPalette sky = palette();
@@ -110,12 +113,13 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     auto* layout = new QVBoxLayout(panel149);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* titleBar = new TitleBar(*binding_, panel149);
-    connect(titleBar, &TitleBar::screenChosen, this, &Tkoujikeikaku::showScreen);
-    connect(titleBar, &TitleBar::exportClicked, this, &Tkoujikeikaku::Button128Click);
-    connect(titleBar, &TitleBar::pdfClicked, this, &Tkoujikeikaku::PdfClick);
-    connect(titleBar, &TitleBar::closeClicked, this, &QWidget::close);  // Button127Click
-    layout->addWidget(titleBar);
+    titleBar_ = new TitleBar(*binding_, panel149);
+    connect(titleBar_, &TitleBar::screenChosen, this, &Tkoujikeikaku::showScreen);
+    connect(titleBar_, &TitleBar::previewClicked, this, &Tkoujikeikaku::showPreview);
+    connect(titleBar_, &TitleBar::exportClicked, this, &Tkoujikeikaku::Button128Click);
+    connect(titleBar_, &TitleBar::pdfClicked, this, &Tkoujikeikaku::PdfClick);
+    connect(titleBar_, &TitleBar::closeClicked, this, &QWidget::close);  // Button127Click
+    layout->addWidget(titleBar_);
     layout->addWidget(buildScreens(panel149), 1);
     setCentralWidget(panel149);
 
@@ -137,6 +141,7 @@ Tkoujikeikaku::Tkoujikeikaku(const std::string& executablePath, const std::strin
     binding_->onEveryChange([this](std::string_view name) {
         if (!findControl(name)) return;
         files_->jobChanged();
+        if (preview_) preview_->jobChanged();
         if (titlePending_) return;
         titlePending_ = true;
         QTimer::singleShot(0, this, [this] { refreshTitle(); });
@@ -163,6 +168,9 @@ void Tkoujikeikaku::buildMenus(const QString& settingsFile) {
     file->addAction(text::kSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, [this] { saveAs(); });
     file->addSeparator();
     file->addAction(text::kPdf, this, [this] { PdfClick(); });
+    // The print preview's key in the spreadsheet programs the users know.
+    file->addAction(text::kPreview, QKeySequence(Qt::CTRL | Qt::Key_F2), this, [this] { showPreview(); });
+    file->addAction(text::kPrint, QKeySequence::Print, this, [this] { printJob(); });
     file->addAction(text::kCheck, QKeySequence(Qt::Key_F7), this, [this] { checkInputs(); });
     file->addSeparator();
     QMenu* recent = file->addMenu(text::kRecentFiles);
@@ -317,7 +325,7 @@ QWidget* Tkoujikeikaku::extraAfter(std::string_view control, QWidget* row) {
 void Tkoujikeikaku::refreshWindowState() {
     const Screen shown = form_->screen();
     for (std::size_t i = 0; i < kScreens.size(); ++i)
-        if (kScreens[i] == shown && screens_->currentIndex() != int(i)) {
+        if (kScreens[i] == shown && screens_->currentIndex() != int(i) && !previewShown()) {
             screens_->setCurrentWidget(buildScreen(i));
             binding_->refreshNew();  // a screen built just now shows the Form as it stands
         }
@@ -356,7 +364,31 @@ void Tkoujikeikaku::placeOverlays() {
     }
 }
 
+bool Tkoujikeikaku::previewShown() const { return preview_ && screens_->currentWidget() == preview_; }
+
+void Tkoujikeikaku::showPreview() {
+    if (!preview_) {
+        preview_ = new PreviewPane(*form_, screens_);
+        connect(preview_, &PreviewPane::inputChosen, this, &Tkoujikeikaku::goToInput);
+        connect(preview_, &PreviewPane::printRequested, this, &Tkoujikeikaku::printJob);
+        screens_->addWidget(preview_);
+    }
+    screens_->setCurrentWidget(preview_);
+    titleBar_->setPreviewShown(true);
+}
+
+// Back to the screen the form is on, under the preview.
+void Tkoujikeikaku::leavePreview() {
+    if (!previewShown()) return;
+    titleBar_->setPreviewShown(false);
+    for (std::size_t i = 0; i < kScreens.size(); ++i)
+        if (kScreens[i] == form_->screen()) screens_->setCurrentWidget(buildScreen(i));
+    binding_->refreshNew();
+    refreshWindowState();
+}
+
 void Tkoujikeikaku::showScreen(Screen screen) {
+    leavePreview();
     // The fill-in of the basic information screen is no change of the user's.
     guarded([&] {
         files_->keepingSavedState([&] {
@@ -425,6 +457,7 @@ void Tkoujikeikaku::goToInput(const QString& name) {
 }
 
 void Tkoujikeikaku::PdfClick() { guarded([this] { pdf_->run(); }); }
+void Tkoujikeikaku::printJob() { guarded([this] { print_->run(); }); }
 
 void Tkoujikeikaku::N2Click() { guarded([this] { files_->open(); }); }
 void Tkoujikeikaku::N3Click() { guarded([this] { files_->save(); }); }

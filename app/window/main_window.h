@@ -23,7 +23,10 @@ class ColourChart;
 class FormBinding;
 class FileCommands;
 class PdfCommand;
+class PreviewPane;
+class PrintCommand;
 class ScreenBuilder;
+class TitleBar;
 
 class Tkoujikeikaku : public QMainWindow {
     Q_OBJECT
@@ -50,6 +53,10 @@ public:
     void showScreen(Screen screen);
     void Button128Click();  // export
     void PdfClick();        // the export printed to a PDF
+    void showPreview();     // プレビュー (Ctrl+F2), built when first shown
+    void printJob();        // 印刷... (Ctrl+P)
+    // The preview; null until first shown.
+    PreviewPane* preview() { return preview_; }
     void N2Click();         // open
     void N3Click();         // save
     void saveAs();
@@ -79,6 +86,8 @@ private:
     void placeOverlays();
     void fitToScreen();
     void refreshWindowState();
+    bool previewShown() const;
+    void leavePreview();
     void refreshTitle();
     QString exportFolder() const;
     // Runs a handler; an error that escapes it shows in the standard error box.
@@ -89,9 +98,12 @@ private:
     std::unique_ptr<FormBinding> binding_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<PdfCommand> pdf_;
+    std::unique_ptr<PrintCommand> print_;
     FileOpener opener_;
     QString guide_;
     QStackedWidget* screens_ = nullptr;
+    TitleBar* titleBar_ = nullptr;
+    PreviewPane* preview_ = nullptr;
     ColourChart* colourChart_ = nullptr;
     CheckList* checkList_ = nullptr;
     std::array<QWidget*, 2> tradeBlocks_{};

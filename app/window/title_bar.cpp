@@ -68,6 +68,12 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
         navigationRow_->addWidget(button);
         navigation_[i] = button;
     }
+    preview_ = new QPushButton(text::kPreview, navigationPage_);
+    preview_->setObjectName("PreviewButton");
+    preview_->setToolTip(text::kTipPreview);
+    preview_->setFixedSize(95, 24);
+    connect(preview_, &QPushButton::clicked, this, &TitleBar::previewClicked);
+    navigationRow_->addWidget(preview_);
     navigationRow_->addSpacing(kNoteGap);
     // The note sits beside the buttons, under the progress strip while it shows.
     note_ = new QLabel(navigationPage_);
@@ -151,7 +157,7 @@ TitleBar::TitleBar(FormBinding& binding, QWidget* parent) : QWidget(parent), for
 
 int TitleBar::buttonsWidth() const {
     const QMargins margins = layout()->contentsMargins();
-    return margins.left() + margins.right() + int(kNavigation.size()) * navigation_[0]->width() + kNoteGap +
+    return margins.left() + margins.right() + int(kNavigation.size() + 1) * navigation_[0]->width() + kNoteGap +
            firstRow_->spacing() + buttons_->sizeHint().width();
 }
 
@@ -172,7 +178,7 @@ void TitleBar::arrange() {
         takeOut(note_, {navigationRow_, secondRow_});
         if (titleUp) firstRow_->insertWidget(0, title_);
         else secondRow_->insertWidget(0, title_);
-        if (noteUp) navigationRow_->insertWidget(int(kNavigation.size()) + 1, note_);  // after the gap
+        if (noteUp) navigationRow_->insertWidget(int(kNavigation.size()) + 2, note_);  // after the preview's button and the gap
         else secondRow_->insertWidget(titleUp ? 0 : 1, note_);
         title_->show();
     }
@@ -180,9 +186,15 @@ void TitleBar::arrange() {
     secondRow_->parentWidget()->setVisible(!titleUp || (!noteUp && noteShown));
 }
 
+void TitleBar::setPreviewShown(bool shown) {
+    previewShown_ = shown;
+    refresh();
+}
+
 void TitleBar::refresh() {
     for (std::size_t i = 0; i < kNavigation.size(); ++i)
-        navigation_[i]->setEnabled(form_.navigationEnabled(kNavigation[i].screen));
+        navigation_[i]->setEnabled(previewShown_ || form_.navigationEnabled(kNavigation[i].screen));
+    preview_->setEnabled(!previewShown_);
     note_->setText(qt(form_.caption("Label255")));
     note_->setVisible(form_.visible("Label255"));
 

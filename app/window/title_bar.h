@@ -23,10 +23,14 @@ class TitleBar : public QWidget {
 public:
     TitleBar(FormBinding& binding, QWidget* parent);
 
+    // While the preview shows, every screen's button leads back to its screen.
+    void setPreviewShown(bool shown);
+
 signals:
     void screenChosen(krb::Screen screen);
     void exportClicked();
     void pdfClicked();
+    void previewClicked();
     void closeClicked();
 
 protected:
@@ -41,6 +45,8 @@ private:
 
     Form& form_;
     std::array<QPushButton*, 4> navigation_{};
+    QPushButton* preview_ = nullptr;
+    bool previewShown_ = false;
     QBoxLayout* firstRow_ = nullptr;
     QBoxLayout* secondRow_ = nullptr;
     QBoxLayout* navigationRow_ = nullptr;

@@ -118,6 +118,25 @@ inline constexpr const char* kGuideNotOpened =
 inline constexpr const char* kAboutText =
     "<b>Kanrobe 【Ver1.00】</b><br>施工計画書 作成支援<br><br>バージョン %1<br>%2<br>Qt %3";
 
+// The preview of the printed pages, and printing.
+inline constexpr const char* kPreview = "プレビュー";  // beside the four screens' buttons, and the menu item
+inline constexpr const char* kPrint = "印刷...";  // the menu item and the preview's button
+inline constexpr const char* kPreviousPage = "< 前へ";
+inline constexpr const char* kNextPage = "次へ >";
+inline constexpr const char* kPageOf = "%1 / %2 ページ";
+inline constexpr const char* kPageInList = "%1 ページ";
+inline constexpr const char* kZoomWholePage = "ページ全体";
+inline constexpr const char* kZoomPageWidth = "ページ幅";
+inline constexpr const char* kZoomActual = "100%";
+inline constexpr const char* kLayingOut = "ページを作っています...";
+inline constexpr const char* kOutOfDate = "入力が変わりました。ページを作り直しています...";
+inline constexpr const char* kCannotPreview =
+    "この入力では施工計画書を作れないため、ページを表示できません。次の入力を直してください。";
+inline constexpr const char* kGoToInput = "入力欄へ移動";
+inline constexpr const char* kNoPages = "印刷するページがありません。";
+inline constexpr const char* kFontMissing = "ページを描くフォントが見つかりませんでした。Kanrobe をインストールし直してください。";
+inline constexpr const char* kPrintFailed = "印刷できませんでした。プリンターの設定を確かめてください。";
+
 // Tooltips of the buttons.
 inline constexpr const char* kTipJobInfo = "工事名・工事場所・工期・関係者・会社の情報の画面";
 inline constexpr const char* kTipBasicInfo = "作る章(もくじ)・総則・工事概要・施工体制の画面";
@@ -126,6 +145,7 @@ inline constexpr const char* kTipOutline2 = "電話・放送・時計・テレ�
 inline constexpr const char* kTipExport = "施工計画書のブック (.xlsx) を作って保存し、表計算ソフトで開きます";
 inline constexpr const char* kTipPdf =
     "施工計画書を印刷したときの姿で PDF にして保存し、PDF ビューアーで開きます";
+inline constexpr const char* kTipPreview = "施工計画書を印刷したときのページを、入力しながら確かめます (Ctrl+F2)";
 inline constexpr const char* kTipClose = "Kanrobe を終わります (保存していない変更があれば確かめます)";
 inline constexpr const char* kTipColourChart = "色番号の一覧を表示します。色をクリックすると「色No.」に入ります";
 inline constexpr const char* kTipSaveSettings =

@@ -13,6 +13,7 @@
 
 #include "app/window/file_commands.h"
 #include "app/window/main_window.h"
+#include "app/window/preview_pane.h"
 
 namespace krb::window {
 namespace {
@@ -53,6 +54,16 @@ QPixmap screenPicture(Tkoujikeikaku& window) {
     return whole.copy(QRect(frame.topLeft() * ratio, frame.size() * ratio));
 }
 
+// The preview at the first page of the sheet whose name holds `sheet`, once laid out.
+void showPreviewPage(Tkoujikeikaku& window, const char* sheet) {
+    window.showPreview();
+    PreviewPane* preview = window.preview();
+    while (!preview->current()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto& pages = preview->laidOut()->printed.pages;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (QString::fromStdString(pages[i].sheet).contains(QString::fromUtf8(sheet))) return preview->showPage(int(i));
+}
+
 void takeScreenshots(Tkoujikeikaku& window, const QString& folder) {
     QDir().mkpath(folder);
     // One fixed document date, so that the pictures change only when the window does.
@@ -78,6 +89,10 @@ void takeScreenshots(Tkoujikeikaku& window, const QString& folder) {
              w.showScreen(Screen::JobInfo);
              w.form().Button132Click();
          }},
+        {"8-preview-cover.png", [](Tkoujikeikaku& w) { showPreviewPage(w, "表紙"); }},
+        {"9-preview-contents.png", [](Tkoujikeikaku& w) { showPreviewPage(w, "目 次"); }},
+        {"10-preview-table.png", [](Tkoujikeikaku& w) { showPreviewPage(w, "主要資材"); }},
+        {"11-preview-schedule.png", [](Tkoujikeikaku& w) { showPreviewPage(w, "全体工程表"); }},
     };
     for (const Shot& shot : shots) {
         shot.prepare(window);
