@@ -81,36 +81,88 @@ done
 ! "$WINE" reg query 'HKLM\Software\Classes\Kanrobe.Project' >/dev/null 2>&1 || fail "the file type went to the machine"
 say "3. installed silently for the user: $(ls "$programs" | tr '\n' ' '), the Start menu entry, .kpl and the uninstaller's entry"
 
-# 4. The window through the association, on a virtual X server with a
+# 4. The window as the association starts it, on a virtual X server with a
 #    window manager; a picture of each of the four screens, chosen by
 #    clicking its button (the window program's own pictures come out black
-#    under Wine, whose screen grab sees nothing of Xvfb).
+#    under Wine, whose screen grab sees nothing of Xvfb). Then the window's
+#    commands, told by what they leave, as the dialogs they open show black
+#    in any picture taken under Wine and Xvfb (Wine's own Notepad's too):
+#      F1 opens the guide in the browser (a stand-in that notes the address);
+#      PDF変換, its proposed name taken, writes the PDF beside the job;
+#      エクセル変換 over a workbook held open asks, and its first answer
+#      saves beside it as (2);
+#      a job typed into, then killed, is offered back when the window
+#      starts again, and saves as it was typed.
 mkdir -p "$SHOTS" "$work/job"
 rm -f "$SHOTS"/*.png
 cp "$ROOT/examples/sample.kpl" "$work/job/北斗ビル.kpl"
 mkdir -p "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Kanrobe"
 cp "$ROOT/examples/krb.ini" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Kanrobe/"
+# The plan's typefaces, which Wine lacks, where the installed program looks for them.
+mkdir -p "$programs/../share/kanrobe"
+ln -s "$LINUX/share/kanrobe/fonts" "$programs/../share/kanrobe/fonts"
+printf '#!/bin/sh\necho "$@" >> "%s/opened"\n' "$work" > "$work/browser" && chmod +x "$work/browser"
+"$WINE" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null
+workbook="$work/job/施工計画書【北斗ビル新築電気設備工事】.xlsx"
+(cd "$work/job" && "$WINE" "$programs/kanrobe.exe" --export "$(basename "$workbook")" 北斗ビル.kpl)
+cp "$workbook" "$work/held-before.xlsx"
+x86_64-w64-mingw32-gcc -municode -O2 -o "$work/hold-file.exe" "$ROOT/scripts/windows/hold-file.c"
+# The command the association holds, run as Explorer runs it (start.exe
+# waits on Wine's RPC service, which does not always start under Xvfb).
+opens=$("$WINE" reg query 'HKCU\Software\Classes\Kanrobe.Project\shell\open\command' /ve |
+        sed -n 's/.*REG_SZ *"\([^"]*\)".*/\1/p' | tr -d '\r')
 cat > "$work/shoot.sh" <<SH
 set -e
 openbox & sleep 2
-"$WINE" start /unix "$work/job/北斗ビル.kpl"
+"$WINE" "$opens" "Z:$work/job/北斗ビル.kpl" &
 sleep 20
 window=\$(xdotool search --name '北斗ビル.kpl - Kanrobe' | head -n 1)
 shoot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$SHOTS/\$1.png"; }
+click() { xdotool mousemove --window "\$window" \$1 \$2 click 1; }
 shoot 1-job-information
 # The screen buttons, in the window's own coordinates, on the row of the title.
 for button in "400 2-basic-information" "492 3-equipment-outline-1" "588 4-equipment-outline-2"; do
     set -- \$button
-    xdotool mousemove --window "\$window" \$1 42 click 1
+    click \$1 42
     sleep 4
     shoot \$2
 done
+click 305 42; sleep 2  # back to 工事情報
+xdotool key F1; sleep 8
+click 1102 42; sleep 6; xdotool key Return; sleep 15  # PDF変換
+"$WINE" "$work/hold-file.exe" "Z:$workbook" 60 > "$work/held" &
+sleep 3
+click 998 42; sleep 6; xdotool key Return; sleep 3  # エクセル変換, over the held workbook
+xdotool key alt+y; sleep 5                           # yes, replace it
+shoot 5-in-use
+xdotool key Return; sleep 10                         # 別名で保存
+# The job name typed into, kept by the recovery copy, the window killed.
+click 600 78; xdotool key ctrl+a; xdotool type --delay 30 'Recovery Test 2026'; xdotool key Tab
+sleep 25
+"$WINE" taskkill /F /IM kanrobe-window.exe
+sleep 3
+"$WINE" "$opens" "Z:$work/job/北斗ビル.kpl" &
+sleep 20
+xdotool search --name '^Kanrobe' > "$work/asked" || true
+xdotool key Return; sleep 3                          # 復元
+xdotool key Tab Return; sleep 2; xdotool key alt+y   # the lock the killed window left: ロックを解除して開く, はい
+sleep 3
+shoot 6-recovered
+window=\$(xdotool search --name '北斗ビル.kpl.* - Kanrobe' | head -n 1)
+xdotool key ctrl+s; sleep 5
 xdotool windowclose "\$window" || true
 SH
 xvfb-run -a -s "-screen 0 1366x900x24" sh "$work/shoot.sh"
 /usr/lib/wine/wineserver -k 2>/dev/null || true
+grep -q "guide-ja.html" "$work/opened" 2>/dev/null || fail "F1 opened no guide"
+pdf="$work/job/施工計画書【北斗ビル新築電気設備工事】.pdf"
+[ -s "$pdf" ] || fail "PDF変換 wrote no PDF"
+cmp -s "$workbook" "$work/held-before.xlsx" || fail "the held workbook changed"
+[ -s "$work/job/施工計画書【北斗ビル新築電気設備工事】(2).xlsx" ] || fail "the workbook was not saved beside the held one"
+[ -s "$work/asked" ] || fail "no recovery offered after the window was killed"
+iconv -f CP932 -t UTF-8 "$work/job/北斗ビル.kpl" | grep -q "Recovery Test 2026" || fail "the recovered job did not save"
 say "4. the window through the association: $(ls "$SHOTS" | tr '\n' ' ')"
-
+say "4. F1 opened $(cat "$work/opened"); PDF変換 wrote $(basename "$pdf"); a held workbook kept, saved as (2); a killed job offered back and saved"
 # 3 again: the uninstaller leaves nothing of its own, and what another
 # program put under .kpl stays.
 "$WINE" reg add 'HKCU\Software\Classes\.kpl\OpenWithProgids' /v Other.Plan /d "" /f >/dev/null
@@ -187,15 +239,18 @@ ln -s "$LINUX/share/kanrobe/fonts" "$work/pdf/share/kanrobe/fonts"
     --export 施工計画書.xlsx --pdf 施工計画書.pdf 北斗ビル.kpl) || fail "kanrobe.exe --pdf failed"
 cat > "$work/same-words.py" <<'PY'
 import subprocess, sys
+# The characters of each page, whitespace aside: where text runs on over the
+# next cell's, pdftotext may split the words otherwise on each system, as
+# the fonts state their heights a little differently.
 def words(pdf):
     text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout.decode("utf-8")
-    return [sorted(page.split()) for page in text.split("\f")[:-1]]
+    return [sorted("".join(page.split())) for page in text.split("\f")[:-1]]
 linux, windows = (words(pdf) for pdf in sys.argv[1:])
 if len(linux) != len(windows):
     sys.exit("%d pages on Linux, %d on Windows" % (len(linux), len(windows)))
 for number, (a, b) in enumerate(zip(linux, windows), 1):
     if a != b:
-        sys.exit("page %d: %s on Linux, %s on Windows" % (number, sorted(set(a) - set(b)), sorted(set(b) - set(a))))
+        sys.exit("page %d: %s on Linux, %s on Windows" % (number, "".join(a), "".join(b)))
 print(len(linux))
 PY
 pages=$(/usr/bin/python3 "$work/same-words.py" "$work/linux/工事/施工計画書.pdf" "$work/windows/工事/施工計画書.pdf" 2>&1) ||
