@@ -7,7 +7,8 @@
 #       src/             the unpacked source package
 #       build/           the build folder
 #       prefix/          the installed library (what the Windows build uses)
-#       built            the stamp: there once the library is installed
+#       built            the stamp: there once the library is installed (for Qt,
+#                        holding the options it was built with)
 # A library is built once per version; remove its stamp to build it again.
 # Qt takes about 35 minutes on two cores, libxlsxwriter seconds.
 # Prints the installed prefixes, separated by ";", as the last line.
@@ -65,19 +66,21 @@ if [ ! -e "$XLSXWRITER/built" ]; then
 fi
 
 QT=$(keyed qt6-base)
-if $WITH_QT && [ ! -e "$QT/built" ]; then
+# The Debian source drops src/3rdparty/wintab, hence no tablet events.
+# Without Direct2D, Qt 6.4 builds no DirectWrite font engine, yet reaches
+# for the DirectWrite font database (directwrite3) and, from its printer,
+# for that engine (directwrite): both are off, and fonts go through GDI.
+set -- -prefix "$QT/prefix" -release -static -static-runtime \
+    -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
+    -qt-host-path /usr -nomake examples -nomake tests \
+    -no-opengl -no-dbus -no-icu -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng \
+    -no-feature-sql -no-feature-network -no-feature-testlib \
+    -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3 -no-feature-directwrite \
+    -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+# The stamp holds the options Qt was built with: other options build it again.
+if $WITH_QT && [ "$(cat "$QT/built" 2>/dev/null)" != "$*" ]; then
     src=$(fetch qt6-base "$QT")
-    # The Debian source drops src/3rdparty/wintab, hence no tablet events;
-    # without Direct2D, Qt 6.4 still reaches for the DirectWrite font
-    # database unless directwrite3 is off too.
-    set -- -prefix "$QT/prefix" -release -static -static-runtime \
-        -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
-        -qt-host-path /usr -nomake examples -nomake tests \
-        -no-opengl -no-dbus -no-icu -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng \
-        -no-feature-sql -no-feature-network -no-feature-testlib \
-        -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3 \
-        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     # An interrupted build with the same options goes on where it stopped.
     if [ "$(cat "$QT/build/kanrobe-options" 2>/dev/null)" != "$*" ]; then
         rm -rf "$QT/build" && mkdir -p "$QT/build"
@@ -86,7 +89,8 @@ if $WITH_QT && [ ! -e "$QT/built" ]; then
     fi
     cd "$QT/build"
     cmake --build . -j "$JOBS" >&2
+    rm -rf "$QT/prefix"
     cmake --install . >&2
-    touch "$QT/built"
+    echo "$*" > "$QT/built"
 fi
 if $WITH_QT; then echo "$QT/prefix;$XLSXWRITER/prefix"; else echo "$XLSXWRITER/prefix"; fi
