@@ -84,9 +84,10 @@ say "3. installed silently for the user: $(ls "$programs" | tr '\n' ' '), the St
 # 4. The window as the association starts it, on a virtual X server with a
 #    window manager; a picture of each of the four screens, chosen by
 #    clicking its button (the window program's own pictures come out black
-#    under Wine, whose screen grab sees nothing of Xvfb). Then the window's
-#    commands, told by what they leave, as the dialogs they open show black
-#    in any picture taken under Wine and Xvfb (Wine's own Notepad's too):
+#    under Wine, whose screen grab sees nothing of Xvfb), and of the
+#    preview. Then the window's commands, told by what they leave, as the
+#    dialogs they open show black in any picture taken under Wine and Xvfb
+#    (Wine's own Notepad's too):
 #      F1 opens the guide in the browser (a stand-in that notes the address);
 #      PDF変換, its proposed name taken, writes the PDF beside the job;
 #      エクセル変換 over a workbook held open asks, and its first answer
@@ -127,6 +128,8 @@ for button in "400 2-basic-information" "492 3-equipment-outline-1" "588 4-equip
     sleep 4
     shoot \$2
 done
+xdotool key ctrl+F2; sleep 12; shoot 5-preview     # プレビュー: the cover
+xdotool key Next; sleep 3; shoot 6-preview-contents
 click 305 42; sleep 2  # back to 工事情報
 xdotool key F1; sleep 8
 click 1102 42; sleep 6; xdotool key Return; sleep 15  # PDF変換
@@ -134,7 +137,7 @@ click 1102 42; sleep 6; xdotool key Return; sleep 15  # PDF変換
 sleep 3
 click 998 42; sleep 6; xdotool key Return; sleep 3  # エクセル変換, over the held workbook
 xdotool key alt+y; sleep 5                           # yes, replace it
-shoot 5-in-use
+shoot 7-in-use
 xdotool key Return; sleep 10                         # 別名で保存
 # The job name typed into, kept by the recovery copy, the window killed.
 click 600 78; xdotool key ctrl+a; xdotool type --delay 30 'Recovery Test 2026'; xdotool key Tab
@@ -147,7 +150,7 @@ xdotool search --name '^Kanrobe' > "$work/asked" || true
 xdotool key Return; sleep 3                          # 復元
 xdotool key Tab Return; sleep 2; xdotool key alt+y   # the lock the killed window left: ロックを解除して開く, はい
 sleep 3
-shoot 6-recovered
+shoot 8-recovered
 window=\$(xdotool search --name '北斗ビル.kpl.* - Kanrobe' | head -n 1)
 xdotool key ctrl+s; sleep 5
 xdotool windowclose "\$window" || true
