@@ -113,13 +113,15 @@ x86_64-w64-mingw32-gcc -municode -O2 -o "$work/hold-file.exe" "$ROOT/scripts/win
 opens=$("$WINE" reg query 'HKCU\Software\Classes\Kanrobe.Project\shell\open\command' /ve |
         sed -n 's/.*REG_SZ *"\([^"]*\)".*/\1/p' | tr -d '\r')
 cat > "$work/shoot.sh" <<SH
-set -e
 openbox & sleep 2
 "$WINE" "$opens" "Z:$work/job/北斗ビル.kpl" &
 sleep 20
 window=\$(xdotool search --name '北斗ビル.kpl - Kanrobe' | head -n 1)
 shoot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$SHOTS/\$1.png"; }
 click() { xdotool mousemove --window "\$window" \$1 \$2 click 1; }
+eval \$(xdotool getwindowgeometry --shell "\$window")  # WIDTH: the export buttons keep to the right
+# Which step the window did not live through, for the message below.
+alive() { pgrep -f kanrobe-window.exe >/dev/null || echo "\$1" >> "$work/gone"; }
 shoot 1-job-information
 # The screen buttons, in the window's own coordinates, on the row of the title.
 for button in "400 2-basic-information" "492 3-equipment-outline-1" "588 4-equipment-outline-2"; do
@@ -129,19 +131,15 @@ for button in "400 2-basic-information" "492 3-equipment-outline-1" "588 4-equip
     shoot \$2
 done
 xdotool key ctrl+F2; sleep 12; shoot 5-preview     # プレビュー: the cover
-xdotool key Next; sleep 3; shoot 6-preview-contents
+xdotool key Next; sleep 3; shoot 6-preview-contents; alive プレビュー
 click 305 42; sleep 2  # back to 工事情報
-xdotool key F1; sleep 8
-click 1102 42; sleep 6; xdotool key Return; sleep 15  # PDF変換
-"$WINE" "$work/hold-file.exe" "Z:$workbook" 60 > "$work/held" &
-sleep 3
-click 998 42; sleep 6; xdotool key Return; sleep 3  # エクセル変換, over the held workbook
-xdotool key alt+y; sleep 5                           # yes, replace it
-shoot 7-in-use
-xdotool key Return; sleep 10                         # 別名で保存
+xdotool key F1; sleep 8; alive F1
+click \$((WIDTH - 106)) 42; sleep 6; xdotool key Return; sleep 15  # PDF変換
+alive PDF変換
 # The job name typed into, kept by the recovery copy, the window killed.
 click 600 78; xdotool key ctrl+a; xdotool type --delay 30 'Recovery Test 2026'; xdotool key Tab
 sleep 25
+ls "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Kanrobe/recovery" > "$work/copies" 2>/dev/null
 "$WINE" taskkill /F /IM kanrobe-window.exe
 sleep 3
 "$WINE" "$opens" "Z:$work/job/北斗ビル.kpl" &
@@ -150,18 +148,28 @@ xdotool search --name '^Kanrobe' > "$work/asked" || true
 xdotool key Return; sleep 3                          # 復元
 xdotool key Tab Return; sleep 2; xdotool key alt+y   # the lock the killed window left: ロックを解除して開く, はい
 sleep 3
-shoot 8-recovered
+shoot 7-recovered
 window=\$(xdotool search --name '北斗ビル.kpl.* - Kanrobe' | head -n 1)
 xdotool key ctrl+s; sleep 5
+alive 復元
+"$WINE" "$work/hold-file.exe" "Z:$workbook" 60 > "$work/held" &
+sleep 3
+click \$((WIDTH - 210)) 42; sleep 6; xdotool key Return; sleep 3  # エクセル変換, over the held workbook
+xdotool key alt+y; sleep 5                           # yes, replace it
+shoot 8-in-use
+xdotool key Return; sleep 10                         # 別名で保存
+alive エクセル変換
 xdotool windowclose "\$window" || true
 SH
 xvfb-run -a -s "-screen 0 1366x900x24" sh "$work/shoot.sh"
 /usr/lib/wine/wineserver -k 2>/dev/null || true
+[ ! -e "$work/gone" ] || fail "the window had ended after $(head -n 1 "$work/gone")"
 grep -q "guide-ja.html" "$work/opened" 2>/dev/null || fail "F1 opened no guide"
 pdf="$work/job/施工計画書【北斗ビル新築電気設備工事】.pdf"
 [ -s "$pdf" ] || fail "PDF変換 wrote no PDF"
 cmp -s "$workbook" "$work/held-before.xlsx" || fail "the held workbook changed"
 [ -s "$work/job/施工計画書【北斗ビル新築電気設備工事】(2).xlsx" ] || fail "the workbook was not saved beside the held one"
+[ -s "$work/copies" ] || fail "no recovery copy was written of the job typed into"
 [ -s "$work/asked" ] || fail "no recovery offered after the window was killed"
 iconv -f CP932 -t UTF-8 "$work/job/北斗ビル.kpl" | grep -q "Recovery Test 2026" || fail "the recovered job did not save"
 say "4. the window through the association: $(ls "$SHOTS" | tr '\n' ' ')"
