@@ -104,7 +104,8 @@ mkdir -p "$programs/../share/kanrobe"
 ln -s "$LINUX/share/kanrobe/fonts" "$programs/../share/kanrobe/fonts"
 printf '#!/bin/sh\necho "$@" >> "%s/opened"\n' "$work" > "$work/browser" && chmod +x "$work/browser"
 "$WINE" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null
-workbook="$work/job/施工計画書【北斗ビル新築電気設備工事】.xlsx"
+# The workbook the recovered job (named Recovery Test 2026) exports to, there already.
+workbook="$work/job/施工計画書【Recovery Test 2026】.xlsx"
 (cd "$work/job" && "$WINE" "$programs/kanrobe.exe" --export "$(basename "$workbook")" 北斗ビル.kpl)
 cp "$workbook" "$work/held-before.xlsx"
 x86_64-w64-mingw32-gcc -municode -O2 -o "$work/hold-file.exe" "$ROOT/scripts/windows/hold-file.c"
@@ -154,8 +155,8 @@ xdotool key ctrl+s; sleep 5
 alive 復元
 "$WINE" "$work/hold-file.exe" "Z:$workbook" 60 > "$work/held" &
 sleep 3
-click \$((WIDTH - 210)) 42; sleep 6; xdotool key Return; sleep 3  # エクセル変換, over the held workbook
-xdotool key alt+y; sleep 5                           # yes, replace it
+click \$((WIDTH - 210)) 42; sleep 8; xdotool key Return; sleep 6  # エクセル変換, over the held workbook
+xdotool key alt+y; sleep 8                           # yes, replace it
 shoot 8-in-use
 xdotool key Return; sleep 10                         # 別名で保存
 alive エクセル変換
@@ -168,7 +169,7 @@ grep -q "guide-ja.html" "$work/opened" 2>/dev/null || fail "F1 opened no guide"
 pdf="$work/job/施工計画書【北斗ビル新築電気設備工事】.pdf"
 [ -s "$pdf" ] || fail "PDF変換 wrote no PDF"
 cmp -s "$workbook" "$work/held-before.xlsx" || fail "the held workbook changed"
-[ -s "$work/job/施工計画書【北斗ビル新築電気設備工事】(2).xlsx" ] || fail "the workbook was not saved beside the held one"
+[ -s "${workbook%.xlsx}(2).xlsx" ] || fail "the workbook was not saved beside the held one"
 [ -s "$work/copies" ] || fail "no recovery copy was written of the job typed into"
 [ -s "$work/asked" ] || fail "no recovery offered after the window was killed"
 iconv -f CP932 -t UTF-8 "$work/job/北斗ビル.kpl" | grep -q "Recovery Test 2026" || fail "the recovered job did not save"
