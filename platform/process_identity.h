@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace krb::platform {
@@ -17,10 +18,19 @@ struct ProcessIdentity {
 
 ProcessIdentity thisProcess();
 
+// When the process with this id that runs on this machine started, in
+// seconds since 1970; none when none runs. A process the user may not ask
+// about runs, its start unknown (0).
+std::optional<std::int64_t> processStart(long pid);
+
 // Whether the process with this id that wrote a file at `wrote` (seconds
 // since 1970) still runs on this machine. One that started after that time
 // is another, which took the id of one that ended (the system hands ids
-// out again). A process the user may not ask about counts as running.
-bool processRunning(long pid, std::int64_t wrote);
+// out again).
+inline bool processRunning(long pid, std::int64_t wrote) {
+    constexpr std::int64_t kClockSlackSeconds = 2;  // both times are read to the second
+    const std::optional<std::int64_t> start = processStart(pid);
+    return start && *start <= wrote + kClockSlackSeconds;
+}
 
 }  // namespace krb::platform

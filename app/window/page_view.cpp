@@ -14,14 +14,16 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
 void PageView::setPage(const pages::Page* page, const print::PrintFaces* faces) {
     page_ = page;
     faces_ = faces;
-    drawn_ = {};
-    resize(sizeHint());
-    update();
+    drawAgain();
 }
 
 void PageView::setPixelsPerPoint(double pixelsPerPoint) {
     if (pixelsPerPoint == pixelsPerPoint_) return;
     pixelsPerPoint_ = pixelsPerPoint;
+    drawAgain();
+}
+
+void PageView::drawAgain() {
     drawn_ = {};
     resize(sizeHint());
     update();

@@ -27,6 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawAgain();  // at the new page or zoom, sized to it
+
     const pages::Page* page_ = nullptr;
     const print::PrintFaces* faces_ = nullptr;
     double pixelsPerPoint_ = 1;

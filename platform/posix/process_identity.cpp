@@ -14,9 +14,6 @@
 namespace krb::platform {
 namespace {
 
-// A process's start and the time it wrote are each read to the second.
-constexpr std::int64_t kClockSlackSeconds = 2;
-
 // When the process started, in seconds since 1970: /proc/PID/stat has it in
 // clock ticks since the machine booted, /proc/stat the boot. Unknown: 0.
 std::int64_t startTime(long pid) {
@@ -50,10 +47,10 @@ ProcessIdentity thisProcess() {
     return self;
 }
 
-bool processRunning(long pid, std::int64_t wrote) {
-    if (pid <= 0 || pid > INT_MAX) return false;
-    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM) return false;
-    return startTime(pid) <= wrote + kClockSlackSeconds;
+std::optional<std::int64_t> processStart(long pid) {
+    if (pid <= 0 || pid > INT_MAX) return std::nullopt;
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM) return std::nullopt;
+    return startTime(pid);
 }
 
 }  // namespace krb::platform

@@ -6,9 +6,6 @@
 
 namespace krb::platform {
 
-// A process's start and the time it wrote are each read to the second.
-constexpr std::int64_t kClockSlackSeconds = 2;
-
 ProcessIdentity thisProcess() {
     ProcessIdentity self;
     wchar_t name[256 + 1] = {};
@@ -21,20 +18,26 @@ ProcessIdentity thisProcess() {
     return self;
 }
 
-bool processRunning(long pid, std::int64_t wrote) {
-    if (pid <= 0) return false;
+std::optional<std::int64_t> processStart(long pid) {
+    if (pid <= 0) return std::nullopt;
     HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
-    if (!process) return GetLastError() == ERROR_ACCESS_DENIED;  // another user's, running
+    if (!process) {
+        if (GetLastError() == ERROR_ACCESS_DENIED) return 0;  // another user's, running
+        return std::nullopt;
+    }
+    std::optional<std::int64_t> start;
     DWORD code = 0;
-    bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
     FILETIME created, exited, kernel, user;
-    if (running && GetProcessTimes(process, &created, &exited, &kernel, &user)) {
-        // 100 ns steps since 1601
-        const std::int64_t ticks = std::int64_t(created.dwHighDateTime) << 32 | created.dwLowDateTime;
-        running = ticks / 10'000'000 - 11'644'473'600 <= wrote + kClockSlackSeconds;
+    if (GetExitCodeProcess(process, &code) && code == STILL_ACTIVE) {
+        start = 0;
+        if (GetProcessTimes(process, &created, &exited, &kernel, &user)) {
+            // 100 ns steps since 1601
+            const std::int64_t ticks = std::int64_t(created.dwHighDateTime) << 32 | created.dwLowDateTime;
+            start = ticks / 10'000'000 - 11'644'473'600;
+        }
     }
     CloseHandle(process);
-    return running;
+    return start;
 }
 
 }  // namespace krb::platform
